@@ -1,0 +1,35 @@
+#pragma once
+// The one object that holds all mutable state of a calculator. Every
+// subsystem keeps its record here; routines take the calculator (or just the
+// records they need) by reference. There are no mutable globals, so two
+// calculators in one process never see each other.
+//
+// Each record is plain data defined in its subsystem's folder; adding a
+// subsystem's state means adding its record as a member below.
+
+#include "core/error_state.h"
+#include "core/settings.h"
+
+namespace vexlor {
+
+class platform;
+
+struct calculator {
+    explicit calculator(platform& system_services) : sys_(&system_services) {}
+    calculator(const calculator&) = delete;
+    calculator& operator=(const calculator&) = delete;
+    calculator(calculator&&) = delete;
+    calculator& operator=(calculator&&) = delete;
+    ~calculator() = default;
+
+    // The system the calculator runs on (boxes, clock, title, files).
+    [[nodiscard]] platform& system() const { return *sys_; }
+
+    settings_state settings;
+    error_state errors;
+
+private:
+    platform* sys_;
+};
+
+}  // namespace vexlor

@@ -1,0 +1,116 @@
+#pragma once
+// The services the calculator asks of the system it runs on. The engine and
+// the front end see only this interface; src/platform/qt implements it for the
+// desktop and src/platform/scripted is the deterministic double the tests use.
+//
+// All texts crossing this interface are in the calculator's 8-bit character
+// set (see common/charset.h); an implementation widens them where it shows
+// them. Nothing here throws.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexlor {
+
+// The icon of a message box.
+enum class box_icon : std::uint8_t { WARNING, ERROR, INFORMATION, QUESTION };
+
+// A point on the 240 by 320 face, in face pixels (not window pixels).
+struct face_point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const face_point&, const face_point&) = default;
+};
+
+// Local wall-clock time, as the calendar and clock functions read it.
+struct local_time {
+    int year = 2000;       // four digits
+    int month = 1;         // 1-12
+    int day = 1;           // 1-31
+    int hour = 0;          // 0-23
+    int minute = 0;        // 0-59
+    int second = 0;        // 0-59
+    int millisecond = 0;   // 0-999
+    int day_of_week = 6;   // 0 Sunday ... 6 Saturday
+};
+
+class platform {
+public:
+    platform() = default;
+    platform(const platform&) = delete;
+    platform& operator=(const platform&) = delete;
+    virtual ~platform() = default;
+
+    // --- Message boxes (modal; return when the user has answered) ---
+    // Shows `text` under the title `caption` with one OK button.
+    virtual void message_box(std::string_view caption, std::string_view text, box_icon icon) = 0;
+    // Asks a question with Yes and No buttons; true when the answer is Yes.
+    virtual bool ask_yes_no(std::string_view caption, std::string_view text, box_icon icon) = 0;
+
+    // --- Time ---
+    // Milliseconds since some fixed moment, wrapping from 2^32 - 1 to 0 like a
+    // 32-bit system tick counter. Callers compare readings with unsigned
+    // subtraction and treat a smaller reading than the last as elapsed time.
+    virtual std::uint32_t tick_count() = 0;
+    // The local date and time now.
+    virtual local_time now() = 0;
+
+    // --- The cancel poll of long computations ---
+    // These three let a computation that runs on the user-interface thread
+    // stay responsive without returning to the event loop.
+    //
+    // True when the system asks the program to abandon what it is doing (a
+    // cancel request, for instance the window losing its capture); the
+    // request is consumed.
+    virtual bool take_cancel_request() = 0;
+    // The point of the oldest pending stylus press, removed from the queue
+    // together with the moves and the release that belong to it; nothing when
+    // no press is waiting.
+    virtual std::optional<face_point> take_pending_press() = 0;
+    // Handles a pending paint request now (the face is shown as last
+    // composed); does nothing when none is pending.
+    virtual void process_pending_paint() = 0;
+
+    // --- The window ---
+    // Asks for the face to be shown again soon (not at once).
+    virtual void request_repaint() = 0;
+    // Sets the main window's title.
+    virtual void set_title(std::string_view text) = 0;
+    // Shows (true) or hides (false) the busy cursor.
+    virtual void set_busy(bool busy) = 0;
+
+    // --- The start-up settings store ---
+    // A persistent store of named texts, kept per user. Keys are plain ASCII
+    // words. Reading a key never stored gives nothing.
+    virtual std::optional<std::string> read_setting(std::string_view key) = 0;
+    // Records `text` under `key`; false when the store could not be written
+    // (the old contents are then kept).
+    virtual bool write_setting(std::string_view key, std::string_view text) = 0;
+
+    // --- Folders ---
+    // The per-user folder for the files the calculator writes and reads back
+    // (programs, the constants file, the drawing file). It exists when this
+    // returns, unless it could not be created; then the path is still given
+    // and the caller's file operation reports the failure.
+    virtual std::filesystem::path user_data_folder() = 0;
+    // The read-only folder of the data shipped with the program (the help
+    // file, the click sound).
+    virtual std::filesystem::path app_data_folder() = 0;
+
+    // --- Sound and help ---
+    // Plays a sound file of the app data folder without waiting for it to
+    // end; silent when the file or the audio device is missing.
+    virtual void play_sound(std::string_view file_name) = 0;
+    // Opens a help file of the app data folder in the system's viewer; false
+    // when no viewer could be started.
+    virtual bool open_help(std::string_view file_name) = 0;
+
+protected:
+    platform(platform&&) = default;
+    platform& operator=(platform&&) = default;
+};
+
+}  // namespace vexlor

@@ -1,0 +1,103 @@
+#include "platform/scripted/scripted_platform.h"
+
+#include <system_error>
+#include <utility>
+
+namespace vexlor {
+
+scripted_platform::scripted_platform(std::filesystem::path user_folder, std::filesystem::path app_folder)
+    : user_folder_(std::move(user_folder)), app_folder_(std::move(app_folder)) {}
+
+void scripted_platform::message_box(std::string_view caption, std::string_view text, box_icon icon) {
+    boxes.push_back({std::string(caption), std::string(text), icon, false, false});
+}
+
+bool scripted_platform::ask_yes_no(std::string_view caption, std::string_view text, box_icon icon) {
+    bool yes = false;
+    if (answers_.empty()) {
+        ++unanswered_;
+    } else {
+        yes = answers_.front();
+        answers_.pop_front();
+    }
+    boxes.push_back({std::string(caption), std::string(text), icon, true, yes});
+    return yes;
+}
+
+std::uint32_t scripted_platform::tick_count() {
+    ++tick_reads_;
+    const std::uint32_t reading = ticks_;
+    ticks_ += tick_step_;
+    return reading;
+}
+
+local_time scripted_platform::now() { return now_; }
+
+bool scripted_platform::take_cancel_request() {
+    if (cancel_requests_ == 0) {
+        return false;
+    }
+    --cancel_requests_;
+    return true;
+}
+
+std::optional<face_point> scripted_platform::take_pending_press() {
+    if (presses_.empty()) {
+        return std::nullopt;
+    }
+    const face_point p = presses_.front();
+    presses_.pop_front();
+    return p;
+}
+
+void scripted_platform::process_pending_paint() {
+    if (paint_pending_) {
+        paint_pending_ = false;
+        ++paints_processed;
+    }
+}
+
+void scripted_platform::request_repaint() { ++repaint_requests; }
+
+void scripted_platform::set_title(std::string_view text) { titles.emplace_back(text); }
+
+void scripted_platform::set_busy(bool busy) { busy_changes.push_back(busy); }
+
+std::optional<std::string> scripted_platform::read_setting(std::string_view key) {
+    const auto it = settings.find(key);
+    if (it == settings.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool scripted_platform::write_setting(std::string_view key, std::string_view text) {
+    if (!settings_writable) {
+        return false;
+    }
+    settings.insert_or_assign(std::string(key), std::string(text));
+    return true;
+}
+
+namespace {
+std::filesystem::path existing_folder(const std::filesystem::path& folder) {
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
+    return folder;
+}
+}  // namespace
+
+std::filesystem::path scripted_platform::user_data_folder() { return existing_folder(user_folder_); }
+
+std::filesystem::path scripted_platform::app_data_folder() { return existing_folder(app_folder_); }
+
+void scripted_platform::play_sound(std::string_view file_name) { sounds.emplace_back(file_name); }
+
+bool scripted_platform::open_help(std::string_view file_name) {
+    help_opened.emplace_back(file_name);
+    return help_viewer_available;
+}
+
+}  // namespace vexlor

@@ -1,0 +1,101 @@
+#pragma once
+// A deterministic platform for tests and for the batch front end: it records
+// every box, title and sound, answers questions from a script, runs a clock
+// that moves only when told to, and holds the settings store in memory.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vexlor {
+
+struct recorded_box {
+    std::string caption;
+    std::string text;
+    box_icon icon = box_icon::WARNING;
+    bool question = false;  // asked with Yes/No
+    bool answer = false;    // the answer given to a question
+};
+
+class scripted_platform final : public platform {
+public:
+    // `user_folder` and `app_folder` are where the folder queries point; they
+    // are created on first use like the real per-user folder.
+    explicit scripted_platform(std::filesystem::path user_folder = {}, std::filesystem::path app_folder = {});
+
+    // --- platform ---
+    void message_box(std::string_view caption, std::string_view text, box_icon icon) override;
+    bool ask_yes_no(std::string_view caption, std::string_view text, box_icon icon) override;
+    std::uint32_t tick_count() override;
+    local_time now() override;
+    bool take_cancel_request() override;
+    std::optional<face_point> take_pending_press() override;
+    void process_pending_paint() override;
+    void request_repaint() override;
+    void set_title(std::string_view text) override;
+    void set_busy(bool busy) override;
+    std::optional<std::string> read_setting(std::string_view key) override;
+    bool write_setting(std::string_view key, std::string_view text) override;
+    std::filesystem::path user_data_folder() override;
+    std::filesystem::path app_data_folder() override;
+    void play_sound(std::string_view file_name) override;
+    bool open_help(std::string_view file_name) override;
+
+    // --- script: answers ---
+    // Queues the answers of the next Yes/No questions, first one first. A
+    // question asked with no answer queued is answered No and counted.
+    void queue_answer(bool yes) { answers_.push_back(yes); }
+    [[nodiscard]] int unanswered_questions() const { return unanswered_; }
+
+    // --- script: the clock ---
+    void set_ticks(std::uint32_t ticks) { ticks_ = ticks; }
+    void advance_ticks(std::uint32_t ms) { ticks_ += ms; }  // wraps like the real counter
+    // Every tick_count() reading moves the clock on by `ms` after it is read,
+    // so that busy waits on the clock end without sleeping.
+    void set_tick_step(std::uint32_t ms) { tick_step_ = ms; }
+    [[nodiscard]] std::uint64_t tick_reads() const { return tick_reads_; }
+    void set_now(const local_time& t) { now_ = t; }
+
+    // --- script: pending input seen by the cancel poll ---
+    void queue_cancel_request() { ++cancel_requests_; }
+    void queue_press(face_point p) { presses_.push_back(p); }
+    void queue_paint() { paint_pending_ = true; }
+    [[nodiscard]] std::size_t pending_presses() const { return presses_.size(); }
+
+    // --- what happened ---
+    std::vector<recorded_box> boxes;
+    std::vector<std::string> titles;          // every title set, in order
+    std::vector<std::string> sounds;          // every sound played
+    std::vector<std::string> help_opened;     // every help file opened
+    std::vector<bool> busy_changes;           // every set_busy call
+    int repaint_requests = 0;
+    int paints_processed = 0;
+    bool help_viewer_available = true;
+    bool settings_writable = true;
+    std::map<std::string, std::string, std::less<>> settings;
+
+    [[nodiscard]] std::string last_title() const { return titles.empty() ? std::string{} : titles.back(); }
+    [[nodiscard]] bool busy() const { return !busy_changes.empty() && busy_changes.back(); }
+
+private:
+    std::filesystem::path user_folder_;
+    std::filesystem::path app_folder_;
+    std::deque<bool> answers_;
+    int unanswered_ = 0;
+    std::uint32_t ticks_ = 0;
+    std::uint32_t tick_step_ = 0;
+    std::uint64_t tick_reads_ = 0;
+    local_time now_{2026, 1, 1, 12, 0, 0, 0, 4};
+    int cancel_requests_ = 0;
+    std::deque<face_point> presses_;
+    bool paint_pending_ = false;
+};
+
+}  // namespace vexlor
