@@ -7,6 +7,7 @@
 // Each record is plain data defined in its subsystem's folder; adding a
 // subsystem's state means adding its record as a member below.
 
+#include "core/cancel.h"
 #include "core/error_state.h"
 #include "core/settings.h"
 
@@ -27,6 +28,8 @@ struct calculator {
 
     settings_state settings;
     error_state errors;
+    cancel_state cancel;
+    // Records of the other subsystems follow, one member each.
 
 private:
     platform* sys_;
