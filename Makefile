@@ -1,0 +1,57 @@
+# The plain entry points of the project. `make run` and `make test` set up
+# everything they need on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_BUILD = cmake --build --preset
+.DEFAULT_GOAL := run
+
+.PHONY: run test deps build debug asan release bench fuzz format tidy clean
+
+deps:
+	scripts/install-deps build
+
+# Builds and starts the calculator.
+run: deps release
+	@scripts/start-calculator build/release
+
+# Builds and runs the whole test suite: the unit tests, then the same unit
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	cmake --preset debug
+	$(CMAKE_BUILD) debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+	cmake --preset asan
+	$(CMAKE_BUILD) asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+build: debug
+debug: deps
+	cmake --preset debug
+	$(CMAKE_BUILD) debug -j $(JOBS)
+
+asan: deps
+	cmake --preset asan
+	$(CMAKE_BUILD) asan -j $(JOBS)
+
+release: deps
+	cmake --preset release
+	$(CMAKE_BUILD) release -j $(JOBS)
+
+bench: release
+	@scripts/run-benchmarks build/release
+
+fuzz:
+	scripts/install-deps build fuzz
+	cmake --preset fuzz
+	$(CMAKE_BUILD) fuzz -j $(JOBS)
+	@scripts/run-fuzzers build/fuzz
+
+format:
+	scripts/install-deps format
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+tidy: debug
+	scripts/install-deps format
+	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/debug --quiet
+
+clean:
+	rm -rf build
