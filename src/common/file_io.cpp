@@ -118,7 +118,10 @@ file_result read_whole_file(const std::filesystem::path& path, std::string& out,
 
 file_result replace_file(const std::filesystem::path& path, const file_producer& produce) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string temp_name = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temp_leaf = ".";
+    temp_leaf += path.filename().string();
+    temp_leaf += ".XXXXXX";
+    std::string temp_name = (folder / temp_leaf).string();
     descriptor fd(::mkstemp(temp_name.data()));
     if (!fd.valid()) {
         return file_result::WRITE_FAILED;
