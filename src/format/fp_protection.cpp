@@ -1,0 +1,35 @@
+#include "format/fp_protection.h"
+
+#include "core/calculator.h"
+#include "core/errors.h"
+
+namespace vexlor {
+
+namespace {
+constexpr int WATCHED_FLAGS = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+}
+
+fp_protection begin_fp_protection() {
+    fp_protection guard;
+    std::fegetexceptflag(&guard.saved, FE_ALL_EXCEPT);
+    std::feclearexcept(WATCHED_FLAGS);
+    return guard;
+}
+
+bool end_fp_protection(calculator& calc, const fp_protection& guard, std::source_location where) {
+    const int raised = std::fetestexcept(WATCHED_FLAGS);
+    std::fesetexceptflag(&guard.saved, FE_ALL_EXCEPT);
+    if (raised == 0) {
+        return false;
+    }
+    if ((raised & FE_DIVBYZERO) != 0) {
+        raise_error(calc, ERR_DIVISION_BY_ZERO, where);
+    } else if ((raised & FE_OVERFLOW) != 0) {
+        raise_error(calc, ERR_OVERFLOW, where);
+    } else {
+        raise_error(calc, ERR_DOMAIN, where);
+    }
+    return true;
+}
+
+}  // namespace vexlor
