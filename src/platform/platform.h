@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexlor {
 
@@ -23,6 +24,17 @@ struct face_point {
     int x = 0;
     int y = 0;
     friend bool operator==(const face_point&, const face_point&) = default;
+};
+
+// A line of text as the text face puts it down, for the drawing code to place
+// on a surface: `width` is the advance of the whole text and `height` the
+// line height (ascent and descent), both in pixels; `coverage` holds
+// width * height values row by row from the top, 0 (no ink) to 255 (full
+// ink). The empty text gives width 0.
+struct text_mask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
 };
 
 // Local wall-clock time, as the calendar and clock functions read it.
@@ -107,6 +119,12 @@ public:
     // Opens a help file of the app data folder in the system's viewer; false
     // when no viewer could be started.
     virtual bool open_help(std::string_view file_name) = 0;
+
+    // --- Text ---
+    // Renders one line of 8-bit text, upright, in the calculator's text face:
+    // a proportional serif face 16 pixels high, normal weight. Characters the
+    // face lacks are drawn as the face draws unknown characters.
+    virtual text_mask render_text(std::string_view text) = 0;
 
 protected:
     platform(platform&&) = default;

@@ -100,4 +100,26 @@ bool scripted_platform::open_help(std::string_view file_name) {
     return help_viewer_available;
 }
 
+text_mask scripted_platform::render_text(std::string_view text) {
+    constexpr int advance = 8;
+    constexpr int line_height = 16;
+    texts_rendered.emplace_back(text);
+    text_mask mask;
+    mask.width = static_cast<int>(text.size()) * advance;
+    mask.height = line_height;
+    mask.coverage.assign(static_cast<std::size_t>(mask.width) * line_height, 0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') {
+            continue;
+        }
+        for (int y = 3; y <= 12; ++y) {
+            for (int x = 1; x <= 6; ++x) {
+                const std::size_t column = i * advance + static_cast<std::size_t>(x);
+                mask.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) + column] = 255;
+            }
+        }
+    }
+    return mask;
+}
+
 }  // namespace vexlor

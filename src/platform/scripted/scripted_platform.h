@@ -47,6 +47,10 @@ public:
     std::filesystem::path app_data_folder() override;
     void play_sound(std::string_view file_name) override;
     bool open_help(std::string_view file_name) override;
+    // A stand-in face: every character advances 8 pixels on a 16-pixel line;
+    // a space leaves its cell blank, any other character fills columns 1-6
+    // and rows 3-12 of its cell with full ink.
+    text_mask render_text(std::string_view text) override;
 
     // --- script: answers ---
     // Queues the answers of the next Yes/No questions, first one first. A
@@ -74,6 +78,7 @@ public:
     std::vector<std::string> titles;          // every title set, in order
     std::vector<std::string> sounds;          // every sound played
     std::vector<std::string> help_opened;     // every help file opened
+    std::vector<std::string> texts_rendered;  // every text rendered
     std::vector<bool> busy_changes;           // every set_busy call
     int repaint_requests = 0;
     int paints_processed = 0;
