@@ -10,6 +10,7 @@
 #include "core/cancel.h"
 #include "core/error_state.h"
 #include "core/settings.h"
+#include "listmatrix/listmatrix_state.h"
 
 namespace vexlor {
 
@@ -30,6 +31,7 @@ struct calculator {
     error_state errors;
     cancel_state cancel;
     // Records of the other subsystems follow, one member each.
+    listmatrix_state listmatrix;
 
 private:
     platform* sys_;
