@@ -11,6 +11,8 @@
 #include "core/error_state.h"
 #include "core/settings.h"
 #include "listmatrix/listmatrix_state.h"
+#include "science/random_state.h"
+#include "stats/stats_data.h"
 
 namespace vexlor {
 
@@ -32,6 +34,8 @@ struct calculator {
     cancel_state cancel;
     // Records of the other subsystems follow, one member each.
     listmatrix_state listmatrix;
+    random_state random;
+    stats_data stats;
 
 private:
     platform* sys_;
