@@ -10,6 +10,7 @@
 #include "core/cancel.h"
 #include "core/error_state.h"
 #include "core/settings.h"
+#include "core/unit_table.h"
 #include "listmatrix/listmatrix_state.h"
 #include "science/random_state.h"
 #include "stats/stats_data.h"
@@ -36,6 +37,7 @@ struct calculator {
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
+    unit_tables units;
 
 private:
     platform* sys_;
