@@ -6,14 +6,14 @@
 
 #include "core/calculator.h"
 #include "listmatrix/la_eigen_internal.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor::la {
 
 namespace {
 
 calc_value cdiv(hqr_state& s, double xr, double xi, double yr, double yi) {
-    return lm::complex_div(s.calc, {xr, xi}, {yr, yi});
+    return complex_div(s.calc, {xr, xi}, {yr, yi});
 }
 }  // namespace
 

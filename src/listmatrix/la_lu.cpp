@@ -9,7 +9,7 @@
 #include "listmatrix/la_internal.h"
 #include "listmatrix/linear_algebra.h"
 #include "listmatrix/matrix_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
@@ -29,7 +29,7 @@ double hypot2(double a, double b) {
     return ab * std::sqrt(1.0 + q * q);
 }
 
-double machine_epsilon(calculator& calc) { return lm::real_power(calc, 2.0, -52.0); }
+double machine_epsilon(calculator& calc) { return real_power(calc, 2.0, -52.0); }
 
 bool lu_decompose(const matrix_var& a, int n, lu_factors& f) {
     matrix_var& m = f.lu;

@@ -7,7 +7,7 @@
 #include "listmatrix/list_internal.h"
 #include "listmatrix/list_storage.h"
 #include "listmatrix/matrix_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
@@ -18,7 +18,7 @@ void list_to_matrix(calculator& calc, int ref, double rows) {
     if (list == nullptr) {
         return;
     }
-    const int r = lm::to_int_arg(calc, rows - 1.0, 0, MATRIX_MAX_SIZE - 1, ERR_MATRIX_SIZE) + 1;
+    const int r = to_int_arg(calc, rows - 1.0, 0, MATRIX_MAX_SIZE - 1, ERR_MATRIX_SIZE) + 1;
     if (error_pending(calc)) {
         return;
     }
@@ -68,7 +68,7 @@ int check_draw_list_y(calculator& calc, int ref, double fit) {
         raise_error(calc, ERR_DATA_TYPE);
         return -1;
     }
-    const int f = lm::to_int_arg(calc, fit, 0, 1, ERR_DOMAIN);
+    const int f = to_int_arg(calc, fit, 0, 1, ERR_DOMAIN);
     return error_pending(calc) ? -1 : f;
 }
 
@@ -85,7 +85,7 @@ int check_draw_list_xy(calculator& calc, int ref1, int ref2, double fit) {
         raise_error(calc, ERR_DATA_TYPE);
         return -1;
     }
-    const int f = lm::to_int_arg(calc, fit, 0, 3, ERR_DOMAIN);
+    const int f = to_int_arg(calc, fit, 0, 3, ERR_DOMAIN);
     if (error_pending(calc)) {
         return -1;
     }

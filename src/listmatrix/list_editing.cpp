@@ -11,7 +11,7 @@
 #include "listmatrix/list_functions.h"
 #include "listmatrix/list_internal.h"
 #include "listmatrix/list_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
@@ -63,7 +63,7 @@ void list_augment(calculator& calc, int ref1, int ref2) {
 }
 
 void list_init(calculator& calc, double rows, calc_value value) {
-    const int last = lm::to_int_arg(calc, rows - 1.0, 0, LIST_MAX_ROWS - 1, ERR_LIST_SIZE);
+    const int last = to_int_arg(calc, rows - 1.0, 0, LIST_MAX_ROWS - 1, ERR_LIST_SIZE);
     if (error_pending(calc)) {
         return;
     }
@@ -78,7 +78,7 @@ void list_resize(calculator& calc, int ref, double size) {
     if (list == nullptr) {
         return;
     }
-    const int last = lm::to_int_arg(calc, size - 1.0, 0, LIST_MAX_ROWS - 1, ERR_LIST_SIZE);
+    const int last = to_int_arg(calc, size - 1.0, 0, LIST_MAX_ROWS - 1, ERR_LIST_SIZE);
     if (error_pending(calc)) {
         return;
     }
@@ -236,7 +236,7 @@ calc_value list_set_top_row(calculator& calc, int ref, double row) {
         raise_error(calc, ERR_FUNCTION_ARGUMENT_TYPE);
         return {};
     }
-    const int r = lm::to_int_arg(calc, row - 1.0, 0, LIST_MAX_ROWS - 1, ERR_LIST_INDEX_RANGE);
+    const int r = to_int_arg(calc, row - 1.0, 0, LIST_MAX_ROWS - 1, ERR_LIST_INDEX_RANGE);
     if (error_pending(calc)) {
         return {};
     }

@@ -8,7 +8,7 @@
 #include "listmatrix/list_functions.h"
 #include "listmatrix/list_internal.h"
 #include "listmatrix/list_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
@@ -16,7 +16,7 @@ using list_detail::at;
 
 namespace list_detail {
 
-double order_key(calc_value v, bool complex_list) { return complex_list ? lm::complex_modulus(v.re, v.im) : v.re; }
+double order_key(calc_value v, bool complex_list) { return complex_list ? complex_modulus(v) : v.re; }
 
 void selection_sort(list_var& list, bool descending, std::span<int> carried) {
     const bool complex_list = list_is_complex(list);
@@ -41,7 +41,7 @@ void selection_sort(list_var& list, bool descending, std::span<int> carried) {
 }
 
 int list_row_arg(calculator& calc, const list_var& list, double row) {
-    const int r = lm::to_int_arg(calc, row - 1.0, 0, list.last_row, ERR_LIST_INDEX_RANGE);
+    const int r = to_int_arg(calc, row - 1.0, 0, list.last_row, ERR_LIST_INDEX_RANGE);
     return error_pending(calc) ? -1 : r;
 }
 
@@ -96,8 +96,8 @@ calc_value list_median(calculator& calc, int ref) {
     list_detail::selection_sort(sorted, false, {});
     const int k = sorted.last_row / 2;
     if (sorted.last_row % 2 == 1) {
-        const calc_value sum = lm::complex_add(sorted.elements[at(k)], sorted.elements[at(k + 1)]);
-        return list_detail::finite_or_overflow(calc, lm::complex_div(calc, sum, real_value(2.0)));
+        const calc_value sum = complex_add(sorted.elements[at(k)], sorted.elements[at(k + 1)]);
+        return list_detail::finite_or_overflow(calc, complex_div(calc, sum, real_value(2.0)));
     }
     return sorted.elements[at(k)];
 }

@@ -9,7 +9,7 @@
 #include "listmatrix/list_functions.h"
 #include "listmatrix/list_internal.h"
 #include "listmatrix/list_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
@@ -33,7 +33,7 @@ namespace {
 calc_value sum_of(const list_var& list) {
     calc_value s{};
     for (int i = 0; i <= list.last_row; ++i) {
-        s = lm::complex_add(s, list.elements[at(i)]);
+        s = complex_add(s, list.elements[at(i)]);
     }
     return s;
 }
@@ -42,12 +42,12 @@ calc_value sum_of(const list_var& list) {
 calc_value variance_of(calculator& calc, const list_var& list) {
     calc_value q{};
     for (int i = 0; i <= list.last_row; ++i) {
-        q = lm::complex_add(q, lm::complex_mul(list.elements[at(i)], list.elements[at(i)]));
+        q = complex_add(q, complex_mul(list.elements[at(i)], list.elements[at(i)]));
     }
     const calc_value s = sum_of(list);
     const double n = static_cast<double>(list.rows());
-    const calc_value s2_over_n = lm::complex_div(calc, lm::complex_mul(s, s), real_value(n));
-    const calc_value v = lm::complex_div(calc, lm::complex_sub(q, s2_over_n), real_value(n - 1.0));
+    const calc_value s2_over_n = complex_div(calc, complex_mul(s, s), real_value(n));
+    const calc_value v = complex_div(calc, complex_sub(q, s2_over_n), real_value(n - 1.0));
     if (error_pending(calc)) {
         return {};
     }
@@ -68,7 +68,7 @@ calc_value list_prod(calculator& calc, int ref) {
     }
     calc_value p = real_value(1.0);
     for (int i = 0; i <= list->last_row; ++i) {
-        p = lm::complex_mul(p, list->elements[at(i)]);
+        p = complex_mul(p, list->elements[at(i)]);
     }
     return finite_or_overflow(calc, p);
 }
@@ -78,7 +78,7 @@ calc_value list_mean(calculator& calc, int ref) {
     if (list == nullptr) {
         return {};
     }
-    const calc_value m = lm::complex_div(calc, sum_of(*list), real_value(static_cast<double>(list->rows())));
+    const calc_value m = complex_div(calc, sum_of(*list), real_value(static_cast<double>(list->rows())));
     return finite_or_overflow(calc, m);
 }
 
@@ -102,10 +102,17 @@ calc_value list_std_dev(calculator& calc, int ref) {
         if (v.re < 0.0 && !list_is_complex(*list)) {
             return {};
         }
-        const double root = lm::real_sqrt(calc, v.re);
+        // A negative real variance of a complex list ({i, -i} gives -2) has no
+        // real root; the real power would leave a NaN for the caller's
+        // protection to find, so the error is named here.
+        if (v.re < 0.0) {
+            raise_error(calc, ERR_DOMAIN);
+            return {};
+        }
+        const double root = real_sqrt(calc, v.re);
         return error_pending(calc) ? calc_value{} : real_value(root);
     }
-    const calc_value root = lm::complex_power(calc, v, real_value(0.5));
+    const calc_value root = complex_power(calc, v, real_value(0.5));
     return error_pending(calc) ? calc_value{} : root;
 }
 
@@ -117,7 +124,7 @@ void list_cum_sum(calculator& calc, int ref) {
     list_var& result = calc.listmatrix.lists.list_result;
     calc_value s{};
     for (int i = 0; i <= list->last_row; ++i) {
-        s = finite_or_overflow(calc, lm::complex_add(s, list->elements[at(i)]));
+        s = finite_or_overflow(calc, complex_add(s, list->elements[at(i)]));
         if (error_pending(calc)) {
             return;
         }
@@ -139,7 +146,7 @@ void list_delta(calculator& calc, int ref) {
     list_var& result = calc.listmatrix.lists.list_result;
     for (int i = 1; i <= list->last_row; ++i) {
         result.elements[at(i - 1)] =
-            finite_or_overflow(calc, lm::complex_sub(list->elements[at(i)], list->elements[at(i - 1)]));
+            finite_or_overflow(calc, complex_sub(list->elements[at(i)], list->elements[at(i - 1)]));
     }
     result.last_row = list->last_row - 1;
     result.defined = true;

@@ -8,7 +8,7 @@
 #include "listmatrix/la_internal.h"
 #include "listmatrix/matrix_functions.h"
 #include "listmatrix/matrix_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
@@ -144,7 +144,7 @@ void matrix_power(calculator& calc, int ref, double n) {
     if (a == nullptr) {
         return;
     }
-    const int power = lm::to_int_arg(calc, n, -POWER_LIMIT, POWER_LIMIT, ERR_DOMAIN);
+    const int power = to_int_arg(calc, n, -POWER_LIMIT, POWER_LIMIT, ERR_DOMAIN);
     if (error_pending(calc)) {
         return;
     }
@@ -237,29 +237,29 @@ void matrix_apply_element_function(calculator& calc, int ref, matrix_element_fun
             map_elements(calc, *a, [](double x) { return std::fabs(x); });
             return;
         case matrix_element_function::ROUND: {
-            const auto digits = static_cast<std::size_t>(lm::to_int_arg(calc, argument, 0, 10, ERR_DOMAIN));
+            const auto digits = static_cast<std::size_t>(to_int_arg(calc, argument, 0, 10, ERR_DOMAIN));
             if (error_pending(calc)) {
                 return;
             }
             const double up = powers_of_ten[digits];
             const double down = inverse_powers_of_ten[digits];
-            map_elements(calc, *a, [up, down](double x) { return lm::round_half_away(x * up) * down; });
+            map_elements(calc, *a, [up, down](double x) { return round_half_away(x * up) * down; });
             return;
         }
         case matrix_element_function::TRUNC: {
-            const int digits = lm::to_int_arg(calc, argument, -100, 100, ERR_DOMAIN);
+            const int digits = to_int_arg(calc, argument, -100, 100, ERR_DOMAIN);
             if (error_pending(calc)) {
                 return;
             }
-            const double s = lm::real_power(calc, 10.0, static_cast<double>(digits));
-            map_elements(calc, *a, [s](double x) { return lm::fuzzy_int_part(x * s) / s; });
+            const double s = real_power(calc, 10.0, static_cast<double>(digits));
+            map_elements(calc, *a, [s](double x) { return fuzzy_int_part(x * s) / s; });
             return;
         }
         case matrix_element_function::IPART:
-            map_elements(calc, *a, [](double x) { return lm::fuzzy_int_part(x); });
+            map_elements(calc, *a, [](double x) { return fuzzy_int_part(x); });
             return;
         case matrix_element_function::FPART:
-            map_elements(calc, *a, [](double x) { return lm::fuzzy_frac_part(x); });
+            map_elements(calc, *a, [](double x) { return fuzzy_frac_part(x); });
             return;
         case matrix_element_function::FLOOR:
             map_elements(calc, *a, [](double x) { return std::floor(x); });
@@ -271,10 +271,10 @@ void matrix_apply_element_function(calculator& calc, int ref, matrix_element_fun
             map_elements(calc, *a, [](double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); });
             return;
         case matrix_element_function::MANT:
-            map_elements(calc, *a, [](double x) { return lm::mantissa_exponent(x, true); });
+            map_elements(calc, *a, [](double x) { return mantissa_exponent(x, true); });
             return;
         case matrix_element_function::XPON:
-            map_elements(calc, *a, [](double x) { return lm::mantissa_exponent(x, false); });
+            map_elements(calc, *a, [](double x) { return mantissa_exponent(x, false); });
             return;
     }
     raise_error(calc, ERR_UNEXPECTED);

@@ -3,6 +3,7 @@
 
 #include "listmatrix/matrix_functions.h"
 #include "listmatrix/matrix_internal.h"
+#include "science/random_deviates.h"
 
 namespace vexlor {
 
@@ -82,24 +83,16 @@ void matrix_init(calculator& calc, double rows, double cols, double value) {
     set_size(out, r, c);
 }
 
-void matrix_random(calculator& calc, double rows, double cols, random_integer_source source) {
+void matrix_random(calculator& calc, double rows, double cols) {
     const int r = size_arg(calc, rows, ERR_MATRIX_SIZE);
     const int c = r == 0 ? 0 : size_arg(calc, cols, ERR_MATRIX_SIZE);
     if (c == 0) {
         return;
     }
-    if (source == nullptr) {
-        raise_error(calc, ERR_UNEXPECTED);
-        return;
-    }
     matrix_var& out = result_of(calc);
-    for (int i = 0; i < r; ++i) {
-        for (int j = 0; j < c; ++j) {
-            out.at(i, j) = source(calc, -9.0, 9.0);
-            if (error_pending(calc)) {
-                return;
-            }
-        }
+    random_matrix_elements(calc, out.elements, r, c, MATRIX_STRIDE);
+    if (error_pending(calc)) {
+        return;
     }
     set_size(out, r, c);
 }

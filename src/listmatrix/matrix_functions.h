@@ -71,11 +71,10 @@ double matrix_row_size(calculator& calc, int ref);
 double matrix_col_size(calculator& calc, int ref);
 // rows by cols of `value`; rows or cols outside 1 ... 30: "Matrix Size Error".
 void matrix_init(calculator& calc, double rows, double cols, double value);
-// The random integer source of the calculator: an integer in lower ... upper.
-using random_integer_source = double (*)(calculator& calc, double lower, double upper);
-// rows by cols of integers −9 ... 9 drawn from `source` row by row, left to
-// right; sizes as matrix_init.
-void matrix_random(calculator& calc, double rows, double cols, random_integer_source source);
+// rows by cols of random integers −9 ... 9 from the calculator's generator,
+// drawn row by row, left to right (randSeed makes the matrix reproducible);
+// sizes as matrix_init.
+void matrix_random(calculator& calc, double rows, double cols);
 // Columns of B after A: over 30 columns "Matrix Size Error", rows differ "Matrix Size Mismatch".
 void matrix_augment(calculator& calc, int ref_a, int ref_b);
 // Rows of B below A: over 30 rows "Matrix Size Error", columns differ "Matrix Size Mismatch".

@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "listmatrix/matrix_record.h"
 #include "listmatrix/matrix_storage.h"
-#include "listmatrix/scalar_support.h"
+#include "science/scalar_helpers.h"
 
 namespace vexlor::matrix_detail {
 
@@ -14,13 +14,13 @@ inline matrix_var& result_of(calculator& calc) { return calc.listmatrix.matrices
 // A 1-based row or column argument as a 0-based index up to `last`, or -1
 // after raising "Matrix Index Range".
 inline int index_arg(calculator& calc, double value, int last) {
-    const int i = lm::to_int_arg(calc, value - 1.0, 0, last, ERR_MATRIX_INDEX_RANGE);
+    const int i = to_int_arg(calc, value - 1.0, 0, last, ERR_MATRIX_INDEX_RANGE);
     return error_pending(calc) ? -1 : i;
 }
 
 // A size argument 1 ... 30, or 0 after raising `error`.
 inline int size_arg(calculator& calc, double value, int error) {
-    const int last = lm::to_int_arg(calc, value - 1.0, 0, MATRIX_MAX_SIZE - 1, error);
+    const int last = to_int_arg(calc, value - 1.0, 0, MATRIX_MAX_SIZE - 1, error);
     return error_pending(calc) ? 0 : last + 1;
 }
 

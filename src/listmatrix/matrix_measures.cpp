@@ -55,7 +55,7 @@ double matrix_norm(calculator& calc, int ref) {
             sum += a->at(i, j) * a->at(i, j);
         }
     }
-    return lm::real_sqrt(calc, sum);
+    return real_sqrt(calc, sum);
 }
 
 double matrix_row_norm(calculator& calc, int ref) {

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "format/fp_protection.h"
+#include "science/math_functions.h"
 #include "support/test_support.h"
 
 namespace vexlor {
@@ -39,6 +40,11 @@ TEST(ToPolar, ModulusAndAngleInEachUnit) {
         const polar_form p = to_polar(t.calc, c.v);
         EXPECT_DOUBLE_EQ(p.modulus, c.modulus) << c.v.re << " " << c.v.im;
         EXPECT_DOUBLE_EQ(p.angle, c.angle) << c.v.re << " " << c.v.im;
+        // The very digits of abs( and Angle( (the latter refuses 0).
+        EXPECT_EQ(p.modulus, power_function(t.calc, power_op::ABS, c.v, false).re);
+        if (c.v.re != 0.0 || c.v.im != 0.0) {
+            EXPECT_EQ(p.angle, angle_function(t.calc, angle_op::ANGLE, c.v).re);
+        }
         EXPECT_FALSE(error_pending(t.calc));
     }
 }

@@ -3,6 +3,9 @@
 
 #include "listmatrix/matrix_functions.h"
 #include "listmatrix_fixture.h"
+#include "science/math_functions.h"
+#include "science/random_deviates.h"
+#include "science/random_generator.h"
 
 namespace vexlor::testing {
 namespace {
@@ -177,6 +180,39 @@ TEST_F(matrix_functions, element_by_element_functions) {
     EXPECT_EQ(take_error(), -1);
 }
 
+// The element functions follow the scalar rules exactly, including the
+// fuzzy integer part at its awkward values (a fraction measured from the
+// lifted integer, and no lifting of huge integers).
+TEST_F(matrix_functions, element_functions_match_the_scalar_rules) {
+    const double values[] = {2.99999999999, -2.99999999999, 1.15, 1e20, -7.5, 123.456789, 0.0};
+    for (const double x : values) {
+        set_matrix(A, {{x}});
+        const struct {
+            matrix_element_function fn;
+            part_op op;
+        } parts[] = {
+            {matrix_element_function::IPART, part_op::IPART}, {matrix_element_function::FPART, part_op::FPART},
+            {matrix_element_function::MANT, part_op::MANT},   {matrix_element_function::XPON, part_op::XPON},
+            {matrix_element_function::SIGN, part_op::SIGN},
+        };
+        for (const auto& p : parts) {
+            matrix_apply_element_function(calc, A, p.fn, 0.0);
+            const double scalar = part_function(calc, p.op, real_value(x)).re;
+            EXPECT_EQ(raw_matrix_result()[0][0], scalar) << x;
+        }
+        for (const double digits : {0.0, 3.0, -1.0}) {
+            matrix_apply_element_function(calc, A, matrix_element_function::TRUNC, digits);
+            const double scalar = part_function2(calc, part2_op::TRUNC, real_value(x), real_value(digits)).re;
+            EXPECT_EQ(raw_matrix_result()[0][0], scalar) << x << " " << digits;
+        }
+        matrix_apply_element_function(calc, A, matrix_element_function::ROUND, 4.0);
+        EXPECT_EQ(raw_matrix_result()[0][0], part_function2(calc, part2_op::ROUND, real_value(x), real_value(4.0)).re);
+    }
+    set_matrix(A, {{1e20, 2.99999999999}});
+    matrix_apply_element_function(calc, A, matrix_element_function::IPART, 0.0);
+    EXPECT_EQ(raw_matrix_result(), (rows_t{{1e20, 3.0}}));
+}
+
 TEST_F(matrix_functions, row_and_column_operations) {
     set_matrix(A, filled(3, 3));
     matrix_row_swap(calc, A, 1.0, 3.0);
@@ -239,14 +275,6 @@ TEST_F(matrix_functions, elements_and_sizes) {
     EXPECT_EQ(matrix_variable(MATRIX_ANSWER).at(0, 0), 1.0);
 }
 
-double fixed_draws(calculator& c, double lower, double upper) {
-    // Draws count through −9 … 9, in the order they are asked for.
-    int& n = c.listmatrix.matrices.editor[9].cursor_row;
-    const double v = lower + static_cast<double>(n % static_cast<int>(upper - lower + 1.0));
-    ++n;
-    return v;
-}
-
 TEST_F(matrix_functions, building_matrices) {
     matrix_init(calc, 2.0, 3.0, 7.0);
     EXPECT_EQ(matrix_result(), (rows_t{{7, 7, 7}, {7, 7, 7}}));
@@ -254,9 +282,6 @@ TEST_F(matrix_functions, building_matrices) {
     EXPECT_EQ(matrix_result().size(), 30U);
     matrix_identity(calc, 3.0);
     EXPECT_EQ(matrix_result(), (rows_t{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
-    matrix_random(calc, 2.0, 2.0, fixed_draws);
-    EXPECT_EQ(matrix_result(), (rows_t{{-9, -8}, {-7, -6}}));  // row by row, left to right
-
     struct row {
         double rows;
         double cols;
@@ -264,11 +289,53 @@ TEST_F(matrix_functions, building_matrices) {
     for (const row& c : {row{31.0, 1.0}, row{1.0, 31.0}, row{0.0, 1.0}, row{2.5, 2.0}}) {
         matrix_init(calc, c.rows, c.cols, 0.0);
         EXPECT_EQ(take_error(), ERR_MATRIX_SIZE);
-        matrix_random(calc, c.rows, c.cols, fixed_draws);
+        matrix_random(calc, c.rows, c.cols);
         EXPECT_EQ(take_error(), ERR_MATRIX_SIZE);
     }
     matrix_identity(calc, 31.0);
     EXPECT_EQ(take_error(), ERR_MATRIX_INDEX_RANGE);
+}
+
+TEST_F(matrix_functions, random_matrices_repeat_from_a_seed) {
+    randSeed(calc, 0.5);
+    matrix_random(calc, 3.0, 4.0);
+    const rows_t first = matrix_result();
+    randSeed(calc, 0.5);
+    matrix_random(calc, 3.0, 4.0);
+    EXPECT_EQ(matrix_result(), first);
+
+    // The elements are the generator's integers -9 ... 9, drawn row by row,
+    // left to right.
+    randSeed(calc, 0.5);
+    rows_t drawn(3, std::vector<double>(4));
+    for (auto& row : drawn) {
+        for (double& x : row) {
+            x = randInt(calc, -9.0, 9.0);
+        }
+    }
+    EXPECT_EQ(first, drawn);
+    bool all_equal = true;
+    for (const auto& row : first) {
+        for (const double x : row) {
+            EXPECT_TRUE(x >= -9.0 && x <= 9.0 && x == std::floor(x)) << x;
+            all_equal = all_equal && x == first[0][0];
+        }
+    }
+    EXPECT_FALSE(all_equal);
+
+    // A 30 by 30 matrix is the largest; a failed size check leaves the
+    // generator and the previous result alone.
+    matrix_random(calc, 30.0, 30.0);
+    EXPECT_EQ(matrix_result().size(), 30U);
+    randSeed(calc, 0.25);
+    matrix_random(calc, 2.0, 2.0);
+    const rows_t before = raw_matrix_result();
+    randSeed(calc, 0.25);
+    matrix_random(calc, 2.0, 31.0);
+    EXPECT_EQ(take_error(), ERR_MATRIX_SIZE);
+    EXPECT_EQ(raw_matrix_result(), before);
+    matrix_random(calc, 2.0, 2.0);
+    EXPECT_EQ(raw_matrix_result(), before);
 }
 
 TEST_F(matrix_functions, joining_cutting_and_resizing) {
