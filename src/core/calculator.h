@@ -9,6 +9,7 @@
 
 #include "core/cancel.h"
 #include "core/error_state.h"
+#include "core/frontend_hooks.h"
 #include "core/settings.h"
 #include "core/unit_table.h"
 #include "listmatrix/listmatrix_state.h"
@@ -38,6 +39,7 @@ struct calculator {
     random_state random;
     stats_data stats;
     unit_tables units;
+    frontend_hooks hooks;
 
 private:
     platform* sys_;

@@ -1,8 +1,11 @@
 #pragma once
 // The calculator's modes and options. Enumerated settings count from 0 here;
-// expressions see them counted from 1 (the setup variables).
+// expressions see them counted from 1 (the setup variables, see
+// core/setup_variables.h). The members start with the first-start defaults.
 
 #include <cstdint>
+
+#include "core/plot_settings.h"
 
 namespace vexlor {
 
@@ -41,6 +44,13 @@ struct settings_state {
     bool key_click = false;
     stats_vars stats_var = STATS_SINGLE_VAR;
     regression_model regression = R_LINEAR;
+    plot_settings plot;
+    // The tick count at the start of the running program, set by the
+    // interpreter when a run starts; tickCount counts from it while a
+    // program runs. 0 when no program runs.
+    std::uint32_t program_start_tick = 0;
+
+    friend bool operator==(const settings_state&, const settings_state&) = default;
 };
 
 }  // namespace vexlor
