@@ -12,6 +12,7 @@
 #include "core/frontend_hooks.h"
 #include "core/settings.h"
 #include "core/unit_table.h"
+#include "frontend/keypad_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "science/random_state.h"
 #include "stats/stats_data.h"
@@ -40,6 +41,7 @@ struct calculator {
     stats_data stats;
     unit_tables units;
     frontend_hooks hooks;
+    keypad_state keypad;
 
 private:
     platform* sys_;
