@@ -10,8 +10,11 @@
 #include "core/cancel.h"
 #include "core/error_state.h"
 #include "core/frontend_hooks.h"
+#include "core/memory.h"
 #include "core/settings.h"
 #include "core/unit_table.h"
+#include "expression/expression_state.h"
+#include "expression/function_store.h"
 #include "frontend/keypad_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "science/random_state.h"
@@ -35,13 +38,16 @@ struct calculator {
     settings_state settings;
     error_state errors;
     cancel_state cancel;
+    frontend_hooks hooks;  // installed by the front end; empty without a window
+    memory_state memory;
     // Records of the other subsystems follow, one member each.
+    unit_tables units;  // unit conversions and scientific constants
+    expression_state expression;
+    function_store functions;  // plot functions and f1()..f9()
+    keypad_state keypad;
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
-    unit_tables units;
-    frontend_hooks hooks;
-    keypad_state keypad;
 
 private:
     platform* sys_;
