@@ -1,0 +1,18 @@
+#include "persist/engine_start.h"
+
+#include "core/calculator.h"
+#include "core/plot_settings.h"
+#include "core/unit_table.h"
+#include "expression/operator_table_check.h"
+#include "science/random_generator.h"
+
+namespace vexlor {
+
+void start_engine(calculator& calc) {
+    prepare_operator_tables(calc);
+    seed_random_at_start(calc);
+    load_builtin_units(calc);
+    init_plot(calc);
+}
+
+}  // namespace vexlor
