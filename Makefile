@@ -7,7 +7,7 @@ CMAKE_BUILD = cmake --build --preset
 .PHONY: run test deps build debug asan release bench fuzz format tidy clean
 
 deps:
-	scripts/install-deps build
+	scripts/install-deps build gui
 
 # Builds and starts the calculator.
 run: deps release
