@@ -13,6 +13,8 @@
 #include "core/memory.h"
 #include "core/settings.h"
 #include "core/unit_table.h"
+#include "expression/calculus_state.h"
+#include "expression/entry_line.h"
 #include "expression/expression_state.h"
 #include "expression/function_store.h"
 #include "frontend/keypad_state.h"
@@ -48,6 +50,8 @@ struct calculator {
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
+    entry_state entry;  // the entry line, its history and the result line
+    calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
 
 private:
     platform* sys_;

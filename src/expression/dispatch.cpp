@@ -1,7 +1,8 @@
-// The operation dispatch of the basic arithmetic: the four operations,
-// negation, the store into a scalar variable and the collection of function
-// arguments. Every other opcode is refused with "Unexpected Error", and a
-// custom-function call with "Program Not Found" (no program can be found).
+// The operation dispatch: the custom and calculus functions go to their own
+// code; every other operation has its operands fetched and is routed, in
+// this order, to the argument collection, the list under construction, the
+// argument check of functions, the matrix code, the list code as a whole, or
+// the scalar step (once, or element by element over lists).
 
 #include "expression/dispatch.h"
 
@@ -9,91 +10,105 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
-#include "core/memory.h"
+#include "expression/calculus_route.h"
+#include "expression/dispatch_arguments.h"
+#include "expression/dispatch_lists.h"
+#include "expression/dispatch_matrix.h"
+#include "expression/dispatch_operands.h"
+#include "expression/dispatch_scalar.h"
 #include "expression/operand_fetch.h"
 #include "expression/operator_facts.h"
 #include "format/fp_protection.h"
-#include "format/word_value.h"
-#include "science/scalar_helpers.h"
 
 namespace vexlor {
 
 namespace {
 
-constexpr int OP_MULTIPLY = 0;
-constexpr int OP_MULTIPLY_IMPLICIT = 1;
-constexpr int OP_MULTIPLY_BEFORE_FUNCTION = 2;
-constexpr int OP_DIVIDE = 3;
-constexpr int OP_PLUS = 5;
-constexpr int OP_MINUS = 6;
-constexpr int OP_NEG = 16;
+constexpr int OP_LIST_SEPARATOR_FIRST = 253;
+constexpr int OP_LIST_SEPARATOR_LAST = 255;
 constexpr int OP_STORE_MEMORY = 38;
-constexpr int OP_FUNC1 = 142;
-constexpr int OP_FUNC2 = 143;
+constexpr int OP_STORE_SETTING = 39;
+constexpr int MATRIX_NAME_FIRST = 90;
+constexpr int MATRIX_NAME_LAST = 99;
+constexpr int LIST_NAME_FIRST = 100;
+constexpr int LIST_NAME_LAST = 109;
 
-bool is_scalar(const argument_record& r) { return r.matrix_ref < 0 && r.list_ref < 0; }
+bool is_function_kind(int kind) { return kind >= OPK_MULTI_ARG && kind <= OPK_CUSTOM_NO_ARG; }
 
-// Appends to the argument vector of the separator's call: the first
-// separator to run (the rightmost) brings both its operands, the others
-// their left one, so the vector holds the arguments last first.
-void collect_argument(calculator& calc, const operation& op, const argument_record& left,
-                      const argument_record& right) {
-    if (op.call_id < 0 || op.call_id >= OPERATION_LIMIT) {
-        raise_error(calc, ERR_INVALID_SYNTAX);
-        return;
-    }
-    argument_vector& v = calc.expression.run.arguments[static_cast<std::size_t>(op.call_id)];
-    auto append = [&](const argument_record& r) {
-        if (v.count >= ARGUMENT_LIMIT) {
-            raise_error(calc, ERR_FUNCTION_ARGUMENT_COUNT);
-            return;
-        }
-        v.args[static_cast<std::size_t>(v.count)] = r;
-        ++v.count;
-    };
-    if (v.count == 0) {
-        append(right);
-    }
-    if (!error_pending(calc)) {
-        append(left);
-    }
+bool stores_into(const operation& op, int first, int last) {
+    return op.opcode == OP_STORE_MEMORY && op.index >= first && op.index <= last;
 }
 
-calc_value compute_basic(calculator& calc, const operation& op, calc_value a, calc_value b, bool real) {
-    switch (op.opcode) {
-        case OP_MULTIPLY:
-        case OP_MULTIPLY_IMPLICIT:
-        case OP_MULTIPLY_BEFORE_FUNCTION:
-            return real ? real_value(a.re * b.re) : complex_mul(a, b);
-        case OP_DIVIDE:
-            if (real) {
-                if (b.re == 0.0) {
-                    raise_error(calc, ERR_DIVISION_BY_ZERO);
-                    return {};
-                }
-                return real_value(a.re / b.re);
-            }
-            return complex_div(calc, a, b);
-        case OP_PLUS:
-            return real ? real_value(a.re + b.re) : complex_add(a, b);
-        case OP_MINUS:
-            return real ? real_value(a.re - b.re) : complex_sub(a, b);
-        case OP_NEG:
-            return real ? real_value(-a.re) : complex_neg(a);
-        default:
-            raise_error(calc, ERR_UNEXPECTED);
-            return {};
+// The type errors between the matrix and the list routes: a matrix function
+// without a matrix, a non-matrix stored into [A]-[J], a list function
+// without a list, a list stored into a name that is no list's, a scalar
+// stored into {A}-{J}, a list stored into a setup variable.
+bool misplaced_type(const operation& op, const operation_operands& operands, bool before_lists) {
+    const operator_entry& row = operator_row(op.opcode);
+    const bool list_first = operands.count > 0 && is_list_operand(operands.args[0]);
+    if (before_lists) {
+        return row.matrix_function != 0 || stores_into(op, MATRIX_NAME_FIRST, MATRIX_NAME_LAST);
     }
+    if (row.list_function != 0 && !any_list_operand(operands)) {
+        return true;
+    }
+    if (op.opcode == OP_STORE_SETTING) {
+        return list_first;  // a setup variable holds one real
+    }
+    if (op.opcode != OP_STORE_MEMORY) {
+        return false;
+    }
+    return list_first != stores_into(op, LIST_NAME_FIRST, LIST_NAME_LAST);
+}
+
+// The routes after the argument check, under floating-point protection for
+// the matrix and list code (the scalar route protects each step itself).
+void route_operation(calculator& calc, const operation& op, const operation_operands& operands, bool for_plot) {
+    if (is_matrix_operation(op, operands)) {
+        const fp_protection guard = begin_fp_protection();
+        dispatch_matrix_operation(calc, op, operands);
+        end_fp_protection(calc, guard);
+        return;
+    }
+    if (misplaced_type(op, operands, true)) {
+        raise_error(calc, ERR_DATA_TYPE);
+        return;
+    }
+    if (is_whole_list_operation(op, operands)) {
+        const fp_protection guard = begin_fp_protection();
+        dispatch_list_operation(calc, op, operands);
+        end_fp_protection(calc, guard);
+        return;
+    }
+    if (misplaced_type(op, operands, false)) {
+        raise_error(calc, ERR_DATA_TYPE);
+        return;
+    }
+    dispatch_scalar_operation(calc, op, operands, for_plot);
 }
 
 }  // namespace
 
 dispatch_outcome dispatch_operation(calculator& calc, const operation& op, bool for_plot) {
-    (void)for_plot;  // the real branch of the basic operations needs only real operands
     const dispatch_outcome outcome;
-    const bool binary = opcode_kind(op.opcode) == OPK_BINARY;
+    if (op.result_slot < 0 || op.result_slot >= TEMP_SLOT_COUNT) {
+        raise_error(calc, ERR_UNEXPECTED);
+        return outcome;
+    }
+    const int kind = opcode_kind(op.opcode);
+    if (kind == OPK_CUSTOM || kind == OPK_CUSTOM_NO_ARG) {
+        // Custom functions are programs, and there are no programs to find.
+        raise_error(calc, ERR_PROGRAM_NOT_FOUND);
+        return outcome;
+    }
+    if (kind == OPK_EXPR_ARG) {
+        // The calculus routines fetch and check their own arguments: the
+        // value of the expression in the pass before their set-up was made
+        // with the variable's old value and is not held to the descriptor.
+        return run_calculus_operation(calc, op, for_plot);
+    }
     const argument_record left = fetch_operand(calc, op.operands[0]);
-    const argument_record right = binary ? fetch_operand(calc, op.operands[1]) : argument_record{};
+    const argument_record right = kind == OPK_BINARY ? fetch_operand(calc, op.operands[1]) : argument_record{};
     if (error_pending(calc)) {
         return outcome;
     }
@@ -101,41 +116,21 @@ dispatch_outcome dispatch_operation(calculator& calc, const operation& op, bool 
         collect_argument(calc, op, left, right);
         return outcome;
     }
-    if (op.opcode == OP_FUNC1 || op.opcode == OP_FUNC2) {
-        raise_error(calc, ERR_PROGRAM_NOT_FOUND);
+    if (op.opcode >= OP_LIST_SEPARATOR_FIRST && op.opcode <= OP_LIST_SEPARATOR_LAST) {
+        build_list_element(calc, op, left, right);
         return outcome;
     }
-    if (!is_scalar(left) || !is_scalar(right)) {
-        raise_error(calc, ERR_UNEXPECTED);
-        return outcome;
-    }
-    temp_slot& result = calc.expression.run.slots[static_cast<std::size_t>(op.result_slot)];
-    if (op.opcode == OP_STORE_MEMORY) {
-        if (op.index < 0 || op.index >= NAMED_VARIABLE_COUNT) {
-            raise_error(calc, ERR_UNEXPECTED);
+    operation_operands operands;
+    if (is_function_kind(kind)) {
+        if (!check_function_arguments(calc, op, left, operands)) {
             return outcome;
         }
-        memory_store(calc, op.index, left.value);
-        result = {left.value, TEMP_SCALAR};
-        return outcome;
+    } else {
+        operands.args[0] = left;
+        operands.args[1] = right;
+        operands.count = kind == OPK_BINARY ? 2 : 1;
     }
-    const bool base_n = calc.settings.face == BASE_MODE;
-    calc_value a = left.value;
-    calc_value b = right.value;
-    if (base_n) {
-        a = base_n_cut(a, calc.settings.bits);
-        b = base_n_cut(b, calc.settings.bits);
-    }
-    const bool real = a.is_real() && b.is_real();
-    const fp_protection guard = begin_fp_protection();
-    calc_value r = compute_basic(calc, op, a, b, real);
-    if (end_fp_protection(calc, guard) || error_pending(calc)) {
-        return outcome;
-    }
-    if (base_n) {
-        r = base_n_cut(r, calc.settings.bits);
-    }
-    result = {r, TEMP_SCALAR};
+    route_operation(calc, op, operands, for_plot);
     return outcome;
 }
 

@@ -72,6 +72,9 @@ struct evaluation_state {
     std::array<call_record, OPERATION_LIMIT> calls{};          // by call id
     list_under_construction list_build;
     saved_variables saved;
+    // The list whose operations are being run (null outside a run): a
+    // calculus call looks up the calculus calls around it.
+    const operation_list* running = nullptr;
 };
 
 }  // namespace vexlor

@@ -87,6 +87,8 @@ void execute_operations(calculator& calc, const operation_list& list, bool for_p
         restore_saved_variables(calc);
         return;
     }
+    const operation_list* const outer_list = run.running;  // a custom function's run nests inside another
+    run.running = &list;
     int i = 0;
     while (i < list.count) {
         const operation& op = list.operations[static_cast<std::size_t>(i)];
@@ -115,6 +117,7 @@ void execute_operations(calculator& calc, const operation_list& list, bool for_p
         }
         ++i;
     }
+    run.running = outer_list;
     restore_saved_variables(calc);
 }
 

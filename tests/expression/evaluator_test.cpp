@@ -87,7 +87,7 @@ TEST(Evaluate, ErrorsKeepTheOldAnswers) {
         {"an undefined matrix alone", {890}, ERR_MATRIX_SIZE_NOT_DEFINED},
         {"an undefined list alone", {2100}, ERR_LIST_SIZE_NOT_DEFINED},
         {"a custom function with no program", {181, 5065, K1, CLOSE}, ERR_PROGRAM_NOT_FOUND},
-        {"an opcode the dispatch has no rule for", {K2, POWER, K3}, ERR_UNEXPECTED},
+        {"a domain error of a library function", {SQRT, NEG, K4}, ERR_DOMAIN},
     };
     for (const error_case& c : cases) {
         test_calculator t;
