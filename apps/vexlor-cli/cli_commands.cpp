@@ -1,0 +1,61 @@
+#include "cli_commands.h"
+
+#include <array>
+#include <ostream>
+
+#include "cli_session.h"
+#include "expression/entry_edit.h"
+
+namespace vexlor::cli {
+
+namespace {
+
+void reset_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
+    start_session(s);
+    out << "ok\n";
+}
+
+void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
+    clear_entry_line(*s.calc);
+    out << "ok\n";
+}
+
+constexpr std::array<command, 2> command_table{{
+    {"reset", "", "back to a fresh calculator as at first start", reset_command},
+    {"ac", "", "the AC key", ac_command},
+}};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::span<const command> commands() { return command_table; }
+
+const command* find_command(std::string_view line, std::string_view& arguments) {
+    if (line.empty() || line.front() != ':') {
+        return nullptr;
+    }
+    line.remove_prefix(1);
+    std::size_t name_end = 0;
+    while (name_end < line.size() && !is_blank(line[name_end])) {
+        ++name_end;
+    }
+    const std::string_view name = line.substr(0, name_end);
+    for (const command& c : command_table) {
+        if (c.name == name) {
+            std::string_view rest = line.substr(name_end);
+            while (!rest.empty() && is_blank(rest.front())) {
+                rest.remove_prefix(1);
+            }
+            // A command without arguments takes none.
+            if (c.arguments.empty() && !rest.empty()) {
+                return nullptr;
+            }
+            arguments = rest;
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace vexlor::cli

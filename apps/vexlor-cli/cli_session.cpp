@@ -1,0 +1,136 @@
+#include "cli_session.h"
+
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli_commands.h"
+#include "cli_output.h"
+#include "common/charset.h"
+#include "expression/entry_edit.h"
+#include "expression/entry_execute.h"
+#include "frontend/text_syntax.h"
+#include "persist/engine_start.h"
+
+namespace vexlor::cli {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool blank_only(std::string_view line) {
+    for (const char c : line) {
+        if (!is_blank(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "@K1,K2,...": decimal key codes separated by commas, blanks around them
+// allowed, a trailing comma too. Nothing, and the column of the first
+// character that is not understood, when the list is malformed.
+text_reading read_raw_keys(std::string_view line) {
+    text_reading r;
+    std::size_t at = 1;
+    const auto fail = [&](std::size_t where) {
+        text_reading f;
+        f.error_column = where + 1;
+        std::size_t end = where;
+        while (end < line.size() && !is_blank(line[end]) && line[end] != ',') {
+            ++end;
+        }
+        f.unread = std::string(line.substr(where, std::max<std::size_t>(end - where, 1)));
+        if (where >= line.size()) {
+            f.unread = std::string(line);
+            f.error_column = 1;
+        }
+        return f;
+    };
+    while (true) {
+        while (at < line.size() && is_blank(line[at])) {
+            ++at;
+        }
+        if (at >= line.size()) {
+            break;
+        }
+        unsigned value = 0;
+        const char* first = line.data() + at;
+        const char* last = line.data() + line.size();
+        const auto [ptr, ec] = std::from_chars(first, last, value);
+        if (ec != std::errc{} || ptr == first || value > 0xFFFF) {
+            return fail(at);
+        }
+        r.keys.push_back(static_cast<key_code>(value));
+        at = static_cast<std::size_t>(ptr - line.data());
+        while (at < line.size() && is_blank(line[at])) {
+            ++at;
+        }
+        if (at >= line.size()) {
+            break;
+        }
+        if (line[at] != ',') {
+            return fail(at);
+        }
+        ++at;
+    }
+    if (r.keys.empty()) {
+        return fail(line.size());
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace
+
+void start_session(session& s) {
+    // The calculator goes first: it refers to its platform.
+    s.calc.reset();
+    s.sys = std::make_unique<scripted_platform>();
+    // Busy waits on the clock (delay) end without sleeping.
+    s.sys->set_tick_step(1);
+    s.calc = std::make_unique<calculator>(*s.sys);
+    start_engine(*s.calc);
+    clear_entry_line(*s.calc);
+}
+
+void flush_boxes(session& s, std::ostream& err) {
+    for (const recorded_box& b : s.sys->boxes) {
+        err << to_utf8(b.caption) << ": " << to_utf8(b.text) << '\n';
+    }
+    s.sys->boxes.clear();
+    err.flush();
+}
+
+void type_and_execute(session& s, std::span<const key_code> keys, std::ostream& out) {
+    calculator& calc = *s.calc;
+    for (const key_code k : keys) {
+        if (!insert_key(calc, k, true)) {
+            break;
+        }
+    }
+    execute_entry(calc);
+    out << result_output(calc) << '\n';
+}
+
+void run_line(session& s, std::string_view line, std::ostream& out, std::ostream& err) {
+    if (blank_only(line) || line.front() == '#') {
+        return;
+    }
+    std::string_view arguments;
+    if (const command* c = find_command(line, arguments)) {
+        c->run(s, arguments, out);
+    } else {
+        const text_reading r = line.front() == '@' ? read_raw_keys(line) : read_text(*s.calc, line);
+        if (r.ok) {
+            type_and_execute(s, r.keys, out);
+        } else {
+            out << input_error_text(r) << '\n';
+        }
+    }
+    out.flush();
+    flush_boxes(s, err);
+}
+
+}  // namespace vexlor::cli

@@ -1,0 +1,38 @@
+#pragma once
+// One session of the batch front end: a calculator on the scripted platform,
+// fed one input line at a time. Each line prints at most one line on the
+// output stream; the warning boxes it raised go to the error stream.
+
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+
+#include "core/calculator.h"
+#include "platform/scripted/scripted_platform.h"
+
+namespace vexlor::cli {
+
+struct session {
+    std::unique_ptr<scripted_platform> sys;
+    std::unique_ptr<calculator> calc;
+};
+
+// A fresh calculator as at first start (the start-up settings' defaults, no
+// settings store read), in the state AC leaves.
+void start_session(session& s);
+
+// Runs one input line (without its line end): a comment or an empty line
+// prints nothing; a ":" command, raw key codes after "@" and a text in the
+// text syntax print one line on `out`. The boxes raised go to `err`.
+void run_line(session& s, std::string_view line, std::ostream& out, std::ostream& err);
+
+// Writes the boxes recorded since the last call to `err` as "caption: text"
+// and forgets them.
+void flush_boxes(session& s, std::ostream& err);
+
+// Types `keys` into the entry line one by one as the keypad would (the
+// first key after a result may bring the answer in front; a refused key ends
+// the typing), presses the execute key and prints the result line.
+void type_and_execute(session& s, std::span<const key_code> keys, std::ostream& out);
+
+}  // namespace vexlor::cli
