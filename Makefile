@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_BUILD = cmake --build --preset
 .DEFAULT_GOAL := run
 
-.PHONY: run test deps build debug asan release bench fuzz format tidy clean
+.PHONY: run test deps build debug asan release bench fuzz format tidy clean pictures-sheet
 
 deps:
 	scripts/install-deps build gui
@@ -36,7 +36,9 @@ release: deps
 	cmake --preset release
 	$(CMAKE_BUILD) release -j $(JOBS)
 
-bench: release
+bench:
+	scripts/install-deps build bench
+	$(MAKE) release
 	@scripts/run-benchmarks build/release
 
 fuzz:
@@ -44,6 +46,13 @@ fuzz:
 	cmake --preset fuzz
 	$(CMAKE_BUILD) fuzz -j $(JOBS)
 	@scripts/run-fuzzers build/fuzz
+
+# Draws every picture of the calculator onto one contact sheet,
+# build/pictures-sheet.png, for a person to look at.
+pictures-sheet: deps
+	cmake --preset debug
+	$(CMAKE_BUILD) debug --target picture_sheet -j $(JOBS)
+	build/debug/buildtools/picturegen/picture_sheet build/pictures-sheet.png
 
 format:
 	scripts/install-deps format

@@ -3,8 +3,11 @@
 # implementations may link only the interface layers; only platform_qt and
 # the desktop program may link Qt. vexlor_check_layers() enforces it over
 # every target once all of them are declared.
+# `pictures` holds the picture set that buildtools/picturegen draws at build
+# time (faces, keys, glyphs); it needs only graphics, and the front end and
+# the programs link it.
 set(VEXLOR_LAYER_ORDER
-  platform common graphics
+  platform common graphics pictures
   core science listmatrix stats format expression plot program tools persist
   frontend)
 set(VEXLOR_ENGINE_LAYERS core science listmatrix stats format expression plot program tools persist)
