@@ -17,6 +17,7 @@
 #include "expression/entry_line.h"
 #include "expression/expression_state.h"
 #include "expression/function_store.h"
+#include "frontend/display_state.h"
 #include "frontend/keypad_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "science/random_state.h"
@@ -47,6 +48,7 @@ struct calculator {
     expression_state expression;
     function_store functions;  // plot functions and f1()..f9()
     keypad_state keypad;
+    display_state display;  // display settings, the pictures, glyph and cell caches
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog.h"
+
 namespace vexlor {
 
 // The icon of a message box.
@@ -125,6 +127,18 @@ public:
     // a proportional serif face 16 pixels high, normal weight. Characters the
     // face lacks are drawn as the face draws unknown characters.
     virtual text_mask render_text(std::string_view text) = 0;
+
+    // --- Dialogs ---
+    // Runs the modal dialog built from `layout`, driven by `procedure` (see
+    // dialog.h), and returns once the procedure has ended it: the result the
+    // procedure gave (DIALOG_OK, DIALOG_CANCEL or a command id of its own).
+    // A platform that shows no dialogs answers every one with DIALOG_CANCEL
+    // without calling the procedure.
+    virtual int run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
+        (void)layout;
+        (void)procedure;
+        return DIALOG_CANCEL;
+    }
 
 protected:
     platform(platform&&) = default;

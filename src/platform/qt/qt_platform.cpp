@@ -13,6 +13,7 @@
 
 #include "common/charset.h"
 #include "platform/qt/face_window.h"
+#include "platform/qt/qt_dialog.h"
 
 namespace vexlor {
 
@@ -215,6 +216,13 @@ text_mask qt_platform::render_text(std::string_view text) {
         std::copy(row, row + mask.width, mask.coverage.begin() + static_cast<std::ptrdiff_t>(y) * mask.width);
     }
     return mask;
+}
+
+// --- dialogs ---
+
+int qt_platform::run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
+    qt_dialog dialog(layout, procedure, window_ != nullptr ? window_->zoom() : 1, window_);
+    return dialog.run();
 }
 
 }  // namespace vexlor

@@ -60,6 +60,8 @@ public:
     void play_sound(std::string_view file_name) override;
     bool open_help(std::string_view file_name) override;
     text_mask render_text(std::string_view text) override;
+    // A modal qt_dialog (qt_dialog.h) over the main window, at its zoom.
+    int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
 
     [[nodiscard]] const QFont& text_face() const { return text_face_; }
 

@@ -122,4 +122,17 @@ text_mask scripted_platform::render_text(std::string_view text) {
     return mask;
 }
 
+int scripted_platform::run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
+    const bool scripted = !dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number;
+    recorded_dialog record = run_scripted_dialog(layout, procedure, scripted ? &dialog_scripts_.front() : nullptr);
+    if (scripted) {
+        dialog_scripts_.pop_front();
+    }
+    if (!record.answered) {
+        ++unanswered_dialogs_;
+    }
+    dialogs.push_back(std::move(record));
+    return dialogs.back().result;
+}
+
 }  // namespace vexlor

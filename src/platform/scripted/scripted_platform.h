@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/scripted/scripted_dialog.h"
 
 namespace vexlor {
 
@@ -51,12 +52,24 @@ public:
     // a space leaves its cell blank, any other character fills columns 1-6
     // and rows 3-12 of its cell with full ink.
     text_mask render_text(std::string_view text) override;
+    // Runs the procedure against a model of the controls, driven by the
+    // next queued script (see scripted_dialog.h), and records the dialog.
+    int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
 
     // --- script: answers ---
     // Queues the answers of the next Yes/No questions, first one first. A
     // question asked with no answer queued is answered No and counted.
     void queue_answer(bool yes) { answers_.push_back(yes); }
     [[nodiscard]] int unanswered_questions() const { return unanswered_; }
+
+    // --- script: dialogs ---
+    // Queues the user's actions in the next dialogs, first one first. A
+    // dialog opened while no script is queued, or whose template number is
+    // not that of the next script (which then stays queued), is cancelled
+    // and counted; so is one that the script's actions do not end.
+    void queue_dialog(dialog_script script) { dialog_scripts_.push_back(std::move(script)); }
+    [[nodiscard]] int unanswered_dialogs() const { return unanswered_dialogs_; }
+    [[nodiscard]] std::size_t pending_dialog_scripts() const { return dialog_scripts_.size(); }
 
     // --- script: the clock ---
     void set_ticks(std::uint32_t ticks) { ticks_ = ticks; }
@@ -75,6 +88,7 @@ public:
 
     // --- what happened ---
     std::vector<recorded_box> boxes;
+    std::vector<recorded_dialog> dialogs;     // every dialog run, in order
     std::vector<std::string> titles;          // every title set, in order
     std::vector<std::string> sounds;          // every sound played
     std::vector<std::string> help_opened;     // every help file opened
@@ -94,6 +108,8 @@ private:
     std::filesystem::path app_folder_;
     std::deque<bool> answers_;
     int unanswered_ = 0;
+    std::deque<dialog_script> dialog_scripts_;
+    int unanswered_dialogs_ = 0;
     std::uint32_t ticks_ = 0;
     std::uint32_t tick_step_ = 0;
     std::uint64_t tick_reads_ = 0;

@@ -1,0 +1,43 @@
+#pragma once
+// The face switch that every mode change goes through, and the front end's
+// answer to settings stored by expressions (the indicators, the window title
+// and the rest of a face switch).
+
+#include "core/settings.h"
+
+namespace vexlor {
+
+struct calculator;
+
+// What set_face did.
+enum class face_switch : unsigned char {
+    UNCHANGED,  // the face asked for is the face shown
+    SWITCHED,   // the new face is shown
+    NOT_BUILT,  // a face whose switch the calculator does not have yet: nothing changed
+};
+
+// Switches to `new_face`:
+//  - the face shown now (other than PROG) is left as it is;
+//  - BASE-n and STATS (and MATRIX and LIST) become the face of the fourth
+//    mode button (dynamic_mode);
+//  - BASE-n, COMP and STATS: the window title is set, the face changes and
+//    the result line shows the last result again;
+//  - the window is repainted, at once while a program run is shown.
+// `with_note` is for the PLOT face, whose switch (with the program editor's,
+// the plot's, the list and matrix editors' and the periodic table's) is not
+// part of the calculator yet: those faces give NOT_BUILT.
+face_switch set_face(calculator& calc, calc_face new_face, bool with_note);
+
+// The rest of a switch to the face already made current (calcMode stored by
+// an expression, also of the face shown): the fourth mode button's face, the
+// window title, the last result again, the plot marked for recomputation,
+// and a repaint.
+void finish_face_switch(calculator& calc);
+
+// The front end's setting hook (see core/frontend_hooks.h): redraws the
+// indicator of angleMode, baseBits, baseType, statsRegress and statsVar
+// (statsVar also sets the window title, whose form it decides), finishes a calcMode switch and repaints the
+// display for decimalMark.
+void show_stored_setting(calculator& calc, int index, int previous);
+
+}  // namespace vexlor
