@@ -1,5 +1,7 @@
 #include "expression/dispatch_scalar.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -29,7 +31,9 @@ calc_value protected_step(calculator& calc, const operation& op, std::span<const
 
 void dispatch_scalar_operation(calculator& calc, const operation& op, const operation_operands& operands,
                                bool for_plot) {
-    const auto n = static_cast<std::size_t>(operands.count);
+    // count never exceeds the argument limit; the clamp also lets the
+    // optimiser see that the copies below stay inside their arrays.
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(operands.count, 0)), ARGUMENT_LIMIT);
     if (!any_list_operand(operands)) {
         std::array<calc_value, ARGUMENT_LIMIT> values{};
         for (std::size_t i = 0; i < n; ++i) {

@@ -14,6 +14,7 @@
 
 #include "graphics/colour.h"
 #include "graphics/surface.h"
+#include "platform/qt/first_paint_probe.h"
 #include "platform/qt/key_mapping.h"
 
 namespace vexlor {
@@ -154,6 +155,10 @@ void face_window::paintEvent(QPaintEvent* /*event*/) {
     } else {
         painter.drawImage(
             0, 0, face_.scaled(FACE_WIDTH * zoom_, FACE_HEIGHT * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    painter.end();
+    if (started_ && depth_ == 0) {
+        report_first_paint(first_paint_);  // the cold-start probe, when asked for
     }
 }
 

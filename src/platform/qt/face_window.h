@@ -30,6 +30,7 @@
 
 #include "platform/app_shell.h"
 #include "platform/platform.h"
+#include "platform/qt/first_paint_probe.h"
 #include "platform/qt/held_input.h"
 
 namespace vexlor {
@@ -123,6 +124,7 @@ private:
     bool cancel_requested_ = false;
     bool started_ = false;
     bool shut_down_ = false;
+    first_paint_probe first_paint_ = first_paint_probe_from_environment();
 };
 
 }  // namespace vexlor
