@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli_commands.h"
-#include "cli_output.h"
 #include "common/charset.h"
 #include "expression/entry_edit.h"
 #include "expression/entry_execute.h"
+#include "frontend/plain_result_text.h"
 #include "frontend/text_syntax.h"
 #include "persist/engine_start.h"
 
@@ -111,7 +111,7 @@ void type_and_execute(session& s, std::span<const key_code> keys, std::ostream& 
         }
     }
     execute_entry(calc);
-    out << result_output(calc) << '\n';
+    out << plain_result_text(calc) << '\n';
 }
 
 void run_line(session& s, std::string_view line, std::ostream& out, std::ostream& err) {

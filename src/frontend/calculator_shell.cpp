@@ -7,6 +7,7 @@
 #include "frontend/key_dispatch.h"
 #include "frontend/pressed_look.h"
 #include "frontend/render_face.h"
+#include "frontend/shell_clipboard.h"
 #include "persist/engine_start.h"
 #include "stats/stats_title.h"
 
@@ -52,6 +53,17 @@ void calculator_shell::stylus_up(face_point /*p*/) {
 }
 
 void calculator_shell::key_pressed(const key_press& key) {
+    switch (clipboard_key(key)) {
+        case clipboard_command::COPY:
+            copy_result_line(calc_);
+            return;
+        case clipboard_command::PASTE:
+            paste_text(calc_, calc_.system().clipboard_text());
+            calc_.system().request_repaint();
+            return;
+        case clipboard_command::NONE:
+            break;
+    }
     const keyboard_buttons buttons = keyboard_map(calc_, key);
     for (int i = 0; i < buttons.count; ++i) {
         const std::optional<button_table_id> table = current_button_table(calc_);

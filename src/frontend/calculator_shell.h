@@ -35,7 +35,8 @@ public:
     // Stylus-up: the pressed button is shown as it was.
     void stylus_up(face_point p) override;
 
-    // The keyboard map of calculator_shell_keys.h: each key taps its buttons.
+    // The keyboard map of calculator_shell_keys.h: each key taps its buttons;
+    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h).
     void key_pressed(const key_press& key) override;
 
     const surface& compose_face() override;

@@ -206,6 +206,26 @@ keyboard_buttons keyboard_map(const calculator& calc, const key_press& key) {
     }
 }
 
+clipboard_command clipboard_key(const key_press& key) {
+    if (!key.control || key.alt || key.key != named_key::NONE) {
+        return clipboard_command::NONE;
+    }
+    // With Ctrl held, a key may type its letter or the control character.
+    constexpr unsigned char CONTROL_C = 3, CONTROL_V = 22;
+    switch (key.character) {
+        case 'c':
+        case 'C':
+        case CONTROL_C:
+            return clipboard_command::COPY;
+        case 'v':
+        case 'V':
+        case CONTROL_V:
+            return clipboard_command::PASTE;
+        default:
+            return clipboard_command::NONE;
+    }
+}
+
 std::optional<face_point> button_centre(button_table_id id, int index) {
     const button_table table = table_of(id);
     if (index < 0 || static_cast<std::size_t>(index) >= table.rows.size()) {

@@ -31,8 +31,11 @@
 // Periodic table: Escape is Cancel.
 // Alpha keyboard (over any face): digits, letters (a capital presses caps
 // first), space, Backspace, Return/Enter OK, Escape Cancel.
+// Ctrl+C and Ctrl+V press no button: they copy the result line and paste
+// into the entry line (shell_clipboard.h).
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "frontend/button_tables.h"
@@ -50,6 +53,11 @@ struct keyboard_buttons {
 };
 
 keyboard_buttons keyboard_map(const calculator& calc, const key_press& key);
+
+// Ctrl+C (copy) and Ctrl+V (paste), with or without Shift; NONE for any
+// other key.
+enum class clipboard_command : std::uint8_t { NONE, COPY, PASTE };
+clipboard_command clipboard_key(const key_press& key);
 
 // The face point at the middle of button `index` of table `id`, where a tap
 // hits that very button; nothing for an index outside the table.

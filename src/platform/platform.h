@@ -128,6 +128,18 @@ public:
     // face lacks are drawn as the face draws unknown characters.
     virtual text_mask render_text(std::string_view text) = 0;
 
+    // --- The clipboard ---
+    // Unlike every other text here, clipboard texts are UTF-8: they come from
+    // and go to other programs. A platform without a clipboard keeps nothing
+    // and reads nothing.
+    //
+    // Puts `utf8` on the system clipboard as plain text, replacing what it
+    // held.
+    virtual void set_clipboard_text(std::string_view utf8) { (void)utf8; }
+    // The plain text the system clipboard holds now; empty when it holds no
+    // text.
+    virtual std::string clipboard_text() { return {}; }
+
     // --- Dialogs ---
     // Runs the modal dialog built from `layout`, driven by `procedure` (see
     // dialog.h), and returns once the procedure has ended it: the result the

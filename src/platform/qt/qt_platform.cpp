@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -217,6 +218,14 @@ text_mask qt_platform::render_text(std::string_view text) {
     }
     return mask;
 }
+
+// --- the clipboard ---
+
+void qt_platform::set_clipboard_text(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string qt_platform::clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 // --- dialogs ---
 

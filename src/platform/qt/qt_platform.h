@@ -4,7 +4,8 @@
 // (through the main window, face_window.h), the window title, repaints and
 // the busy cursor, the settings file of the user's configuration folder, the
 // user's data folder, the shipped data folder, event sounds, the desktop's
-// browser for the help file, and text in the installed serif face.
+// browser for the help file, text in the installed serif face, and the
+// clipboard.
 //
 // Construct it after the QApplication (its text face needs one) and attach
 // the main window once it exists; until then the window services (title,
@@ -60,6 +61,9 @@ public:
     void play_sound(std::string_view file_name) override;
     bool open_help(std::string_view file_name) override;
     text_mask render_text(std::string_view text) override;
+    // The application's clipboard (QGuiApplication::clipboard()).
+    void set_clipboard_text(std::string_view utf8) override;
+    std::string clipboard_text() override;
     // A modal qt_dialog (qt_dialog.h) over the main window, at its zoom.
     int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
 

@@ -122,6 +122,11 @@ text_mask scripted_platform::render_text(std::string_view text) {
     return mask;
 }
 
+void scripted_platform::set_clipboard_text(std::string_view utf8) {
+    clipboard = std::string(utf8);
+    ++clipboard_writes;
+}
+
 int scripted_platform::run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
     const bool scripted = !dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number;
     recorded_dialog record = run_scripted_dialog(layout, procedure, scripted ? &dialog_scripts_.front() : nullptr);

@@ -52,6 +52,9 @@ public:
     // a space leaves its cell blank, any other character fills columns 1-6
     // and rows 3-12 of its cell with full ink.
     text_mask render_text(std::string_view text) override;
+    // The clipboard is the `clipboard` member below.
+    void set_clipboard_text(std::string_view utf8) override;
+    std::string clipboard_text() override { return clipboard; }
     // Runs the procedure against a model of the controls, driven by the
     // next queued script (see scripted_dialog.h), and records the dialog.
     int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
@@ -99,6 +102,8 @@ public:
     bool help_viewer_available = true;
     bool settings_writable = true;
     std::map<std::string, std::string, std::less<>> settings;
+    std::string clipboard;     // the clipboard's text (UTF-8)
+    int clipboard_writes = 0;  // every set_clipboard_text call
 
     [[nodiscard]] std::string last_title() const { return titles.empty() ? std::string{} : titles.back(); }
     [[nodiscard]] bool busy() const { return !busy_changes.empty() && busy_changes.back(); }

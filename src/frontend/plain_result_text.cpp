@@ -1,12 +1,11 @@
-#include "cli_output.h"
+#include "frontend/plain_result_text.h"
 
 #include "common/charset.h"
 #include "core/calculator.h"
-#include "core/errors.h"
 #include "expression/result_line_text.h"
 #include "format/format_value.h"
 
-namespace vexlor::cli {
+namespace vexlor {
 
 namespace {
 
@@ -23,7 +22,7 @@ std::string element_text(calculator& calc, calc_value v) {
     return display_utf8(format_value(calc, v, true, true, answer_kind::SCALAR).view());
 }
 
-std::string list_output(calculator& calc) {
+std::string list_text(calculator& calc) {
     const list_var& list = calc.listmatrix.lists.list_vars[LIST_ANSWER];
     std::string out = "{";
     if (list.defined) {
@@ -37,7 +36,7 @@ std::string list_output(calculator& calc) {
     return out + "}";
 }
 
-std::string matrix_output(calculator& calc) {
+std::string matrix_text(calculator& calc) {
     const matrix_var& m = calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER];
     std::string out = "[";
     if (m.defined) {
@@ -89,16 +88,18 @@ std::string display_utf8(std::string_view text) {
     return out;
 }
 
-std::string result_output(calculator& calc) {
-    if (!error_pending(calc)) {
-        if (calc.memory.list_result()) {
-            return list_output(calc);
-        }
-        if (calc.memory.matrix_result()) {
-            return matrix_output(calc);
-        }
+std::string plain_result_text(calculator& calc) {
+    const result_line& r = calc.entry.result;
+    const bool answer_note = r.shows_answer && !r.shows_error && !r.text.view().empty();
+    if (answer_note && (calc.memory.list_result() || calc.memory.matrix_result())) {
+        // Writing the elements out must not leave an error behind that the
+        // result line does not show.
+        const error_state before = calc.errors;
+        std::string out = calc.memory.list_result() ? list_text(calc) : matrix_text(calc);
+        calc.errors = before;
+        return out;
     }
     return display_utf8(result_text(calc));
 }
 
-}  // namespace vexlor::cli
+}  // namespace vexlor
