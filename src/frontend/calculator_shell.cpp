@@ -1,5 +1,6 @@
 #include "frontend/calculator_shell.h"
 
+#include "core/plot_settings.h"
 #include "expression/entry_edit.h"
 #include "frontend/button_input.h"
 #include "frontend/calculator_shell_keys.h"
@@ -9,6 +10,7 @@
 #include "frontend/render_face.h"
 #include "frontend/shell_clipboard.h"
 #include "persist/engine_start.h"
+#include "persist/startup_settings.h"
 #include "stats/stats_title.h"
 
 namespace vexlor {
@@ -18,13 +20,20 @@ calculator_shell::calculator_shell(platform& sys, const resource_registry& pictu
 
 void calculator_shell::start() {
     calc_.display.resources = &pictures_;
-    start_engine(calc_);
     install_key_dispatch(calc_);
     install_cancel_tap(calc_);
+    // The creation order of the application frame: tables, random seed,
+    // start-up settings, an empty entry line, the title, then the plot
+    // defaults, which depend on the angle unit just read.
+    start_engine(calc_);
+    load_startup_settings(calc_);
     clear_entry_line(calc_);
     update_window_title(calc_);
+    init_plot(calc_);
     calc_.system().request_repaint();
 }
+
+void calculator_shell::shutdown() { save_startup_settings(calc_); }
 
 keypad_context calculator_shell::context() const {
     keypad_context ctx;
@@ -48,6 +57,10 @@ void calculator_shell::stylus_down(face_point p) {
 }
 
 void calculator_shell::stylus_up(face_point /*p*/) {
+    // A program reads the last plot pad key while the stylus is down only.
+    if (calc_.settings.plot.plot_pad_key > 0) {
+        calc_.settings.plot.plot_pad_key = 0;
+    }
     restore_pressed_button(calc_);
     calc_.system().request_repaint();
 }

@@ -24,7 +24,7 @@ public:
     bool close_requested() override { return true; }
     // Nothing the calculator keeps between runs is written yet: the start-up
     // settings and the edited program come with their subsystems.
-    void shutdown() override {}
+    void shutdown() override;
 
     // Stylus-down: offered to the entry line (unless the alpha keyboard is
     // up), then decoded as a tap on a button; a key code it yields goes into
