@@ -17,6 +17,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
       -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(vexlor_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The picture generator's name table is one brace list of a few hundred
+    # entries, deeper than clang's default limit of 256.
+    target_compile_options(vexlor_options INTERFACE -fbracket-depth=1024)
+  endif()
   if(VEXLOR_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       message(FATAL_ERROR "The fuzz build needs clang (use the 'fuzz' preset)")

@@ -42,6 +42,14 @@ bool poll_cancel(calculator& calc) {
     return false;
 }
 
+bool poll_cancel_sometimes(calculator& calc) {
+    constexpr unsigned POLL_EVERY = 16;
+    if (++calc.cancel.operations % POLL_EVERY != 0) {
+        return false;
+    }
+    return poll_cancel(calc);
+}
+
 void reset_cancel_clock(calculator& calc) { calc.cancel.last_look = calc.system().tick_count(); }
 
 }  // namespace vexlor

@@ -21,6 +21,7 @@ struct cancel_state {
     std::uint32_t last_look = 0;         // tick count of the last look
     cancel_tap_test is_cancel_tap = nullptr;  // none installed: no tap cancels
     int dropped_presses = 0;             // taps removed by the check (kept for the front end)
+    unsigned operations = 0;             // counts poll_cancel_sometimes calls
 };
 
 // Looks for the user's cancel request now. Every tenth call asks the platform
@@ -34,6 +35,11 @@ bool check_cancel(calculator& calc);
 // last look (a smaller reading than the last counts as elapsed); otherwise
 // costs one tick reading. Returns whether the computation was canceled.
 bool poll_cancel(calculator& calc);
+
+// poll_cancel on every 16th call only: for loops whose single steps are
+// short (the run loop of the evaluator), where reading the clock at every
+// step would cost more than the step itself.
+bool poll_cancel_sometimes(calculator& calc);
 
 // Starts the 500 ms period afresh (at the start of an evaluation).
 void reset_cancel_clock(calculator& calc);

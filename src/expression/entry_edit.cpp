@@ -28,6 +28,9 @@ bool name_char_at(const entry_line& line, int position) {
 }
 
 void remove_at(entry_line& line, int position) {
+    if (position < 0 || position >= line.count) {
+        return;
+    }
     for (int i = position; i + 1 < line.count; ++i) {
         key_at(line, i) = key_at(line, i + 1);
     }
@@ -173,7 +176,9 @@ void cursor_left(calculator& calc, bool jump) {
     entry_line& line = calc.entry.line;
     if (!line.entry_done) {
         line.cursor = std::max(line.cursor - cursor_step(line, jump), 0);
-        while (name_char_at(line, line.cursor)) {
+        // A name character with no call key before it (a damaged or fuzzed
+        // line) must not walk the cursor off the front.
+        while (line.cursor > 0 && name_char_at(line, line.cursor)) {
             --line.cursor;
         }
     }
@@ -194,7 +199,7 @@ bool tap_entry_line(calculator& calc, int x, int y) {
         // The table comes from the last drawing; a stale entry can never put
         // the cursor outside the line or inside a custom call's name.
         line.cursor = std::clamp(h.index, 0, line.count);
-        while (name_char_at(line, line.cursor)) {
+        while (line.cursor > 0 && name_char_at(line, line.cursor)) {
             --line.cursor;
         }
         after_cursor_move(calc);

@@ -105,7 +105,7 @@ void execute_operations(calculator& calc, const operation_list& list, bool for_p
                 clear_error(calc);
             }
         }
-        if (!error_pending(calc) && poll_cancel(calc)) {
+        if (!error_pending(calc) && poll_cancel_sometimes(calc)) {
             break;
         }
         if (kind == OPK_EXPR_ARG && op.call_id >= 0) {

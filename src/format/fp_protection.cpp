@@ -11,14 +11,22 @@ constexpr int WATCHED_FLAGS = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
 fp_protection begin_fp_protection() {
     fp_protection guard;
-    std::fegetexceptflag(&guard.saved, FE_ALL_EXCEPT);
-    std::feclearexcept(WATCHED_FLAGS);
+    guard.were_set = std::fetestexcept(WATCHED_FLAGS);
+    if (guard.were_set != 0) {
+        std::fegetexceptflag(&guard.saved, WATCHED_FLAGS);
+        std::feclearexcept(WATCHED_FLAGS);
+    }
     return guard;
 }
 
 bool end_fp_protection(calculator& calc, const fp_protection& guard, std::source_location where) {
     const int raised = std::fetestexcept(WATCHED_FLAGS);
-    std::fesetexceptflag(&guard.saved, FE_ALL_EXCEPT);
+    if (raised != 0) {
+        std::feclearexcept(WATCHED_FLAGS);
+    }
+    if (guard.were_set != 0) {
+        std::fesetexceptflag(&guard.saved, WATCHED_FLAGS);
+    }
     if (raised == 0) {
         return false;
     }

@@ -1,13 +1,17 @@
 #pragma once
-// Floating-point fault protection of a scalar step. The IEEE exception flags
-// are saved and cleared before the step and tested after it; a division by
+// Floating-point fault protection of a scalar step. The watched IEEE exception
+// flags are saved and cleared before the step and tested after it; a division by
 // zero, an overflow or an invalid operation raised during the step becomes
 // the evaluation's error:
 //   division by zero   ERR_DIVISION_BY_ZERO  "Division by Zero"
 //   overflow           ERR_OVERFLOW          "Overflow"
 //   invalid operation  ERR_DOMAIN            "Domain Error"
 // Inexact and underflow results stay quiet. Protections nest: leaving one
-// puts back the flags that were set when it was entered.
+// puts back the watched flags that were set when it was entered.
+//
+// Clearing the flags is costly on x86-64 (it rewrites the whole x87
+// environment), while testing them is cheap, so the flags are cleared only
+// when some are actually set: in a run without faults a step costs two tests.
 //
 //   const fp_protection guard = begin_fp_protection();
 //   double r = a / b;
@@ -21,10 +25,11 @@ namespace vexlor {
 struct calculator;
 
 struct fp_protection {
-    std::fexcept_t saved{};  // the flags set when the protection began
+    int were_set = 0;        // the watched flags set when the protection began
+    std::fexcept_t saved{};  // their saved state (only when were_set != 0)
 };
 
-// Saves the current exception flags and clears the three that are watched.
+// Saves the watched exception flags that are set and clears them.
 fp_protection begin_fp_protection();
 
 // Tests the watched flags raised since begin_fp_protection. When one is set,

@@ -365,7 +365,9 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
     }
     if (readable[0] == 0) {
         // The furthest place any reading from the start gets to.
-        std::vector<char> reached(n + 1, 0);
+        // A string rather than a vector: its storage is never null, which
+        // keeps GCC's null-dereference analysis quiet at -O2.
+        std::string reached(n + 1, '\0');
         reached[0] = 1;
         stuck_at = 0;
         for (std::size_t at = 0; at < n; ++at) {

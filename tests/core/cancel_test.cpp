@@ -61,3 +61,19 @@ TEST(Cancel, PollLooksOnlyAfterHalfASecondOrAWrap) {
 
 }  // namespace
 }  // namespace vexlor
+
+namespace vexlor {
+namespace {
+
+TEST(Cancel, TheSometimesPollReadsTheClockOnEverySixteenthCall) {
+    testing::test_calculator t;
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_FALSE(poll_cancel_sometimes(t.calc));
+    }
+    EXPECT_EQ(t.sys.tick_reads(), 0U);
+    poll_cancel_sometimes(t.calc);
+    EXPECT_EQ(t.sys.tick_reads(), 1U);
+}
+
+}  // namespace
+}  // namespace vexlor
