@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_BUILD = cmake --build --preset
 .DEFAULT_GOAL := run
 
-.PHONY: run test deps build debug asan release bench fuzz format tidy clean pictures-sheet
+.PHONY: run test deps build debug asan release bench fuzz fuzz-smoke format tidy clean pictures-sheet
 
 deps:
 	scripts/install-deps build gui
@@ -53,6 +53,15 @@ pictures-sheet: deps
 	cmake --preset debug
 	$(CMAKE_BUILD) debug --target picture_sheet -j $(JOBS)
 	build/debug/buildtools/picturegen/picture_sheet build/pictures-sheet.png
+
+# A short run of every fuzz target on its seed corpus (CI runs it after the
+# tests); FUZZ_SMOKE_SECONDS sets the seconds per target.
+FUZZ_SMOKE_SECONDS ?= 5
+fuzz-smoke:
+	scripts/install-deps build fuzz
+	cmake --preset fuzz -DFUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS)
+	$(CMAKE_BUILD) fuzz -j $(JOBS)
+	ctest --test-dir build/fuzz -L fuzz -j $(JOBS) --output-on-failure
 
 format:
 	scripts/install-deps format
