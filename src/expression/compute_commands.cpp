@@ -13,6 +13,7 @@
 #include "expression/compute_internal.h"
 #include "expression/compute_scalar.h"
 #include "expression/memory_clear.h"
+#include "expression/opcodes.h"
 #include "science/distribution_functions.h"
 #include "science/random_deviates.h"
 #include "science/random_generator.h"
@@ -22,27 +23,6 @@
 namespace vexlor {
 
 namespace {
-
-enum command_opcode : int {
-    OP_CLR_MEM = 172,
-    OP_ENT_STATS = 173,
-    OP_GET_STATS_X = 174,
-    OP_GET_STATS_Y = 175,
-    OP_PUT_STATS_X = 176,
-    OP_PUT_STATS_Y = 177,
-    OP_DISP_STATS_LIST = 178,
-    OP_INIT_PLOT = 179,
-    OP_RAND_SEED = 186,
-    OP_RAND_NORM = 187,
-    OP_RAND_BIN = 188,
-    OP_RAND_POIS = 189,
-    OP_RAND_INT = 190,
-    OP_DISTRIBUTION_FIRST = 216,
-    OP_DISTRIBUTION_LAST = 235,
-    OP_CLR_DRAW = 245,
-    OP_MOVE_TO = 247,
-    OP_INIT_DRAW = 251,
-};
 
 constexpr double SWITCH_OFF = 1.0;  // a switch setting reads 1 off, 2 on
 

@@ -12,6 +12,7 @@
 #include "core/setup_variables.h"
 #include "core/unit_table.h"
 #include "expression/compute_internal.h"
+#include "expression/opcodes.h"
 #include "format/integer_operators.h"
 #include "format/word_value.h"
 #include "science/scalar_helpers.h"
@@ -20,43 +21,6 @@
 namespace vexlor {
 
 namespace {
-
-enum scalar_opcode : int {
-    OP_MULTIPLY = 0,
-    OP_MULTIPLY_IMPLICIT = 1,
-    OP_MULTIPLY_BEFORE_FUNCTION = 2,
-    OP_DIVIDE = 3,
-    OP_PLUS = 5,
-    OP_MINUS = 6,
-    OP_STORE_MEMORY = 38,
-    OP_STORE_SETTING = 39,
-    OP_CONVERSION = 40,
-    OP_BASE_NOT = 41,
-    OP_BASE_AND = 42,
-    OP_BASE_OR = 43,
-    OP_BASE_XOR = 44,
-    OP_BASE_XNOR = 45,
-    OP_BASE_MOD = 46,
-    OP_BASE_NEG = 47,
-    OP_SHL = 54,
-    OP_SHR = 55,
-    OP_REGRESS_X = 58,
-    OP_REGRESS_Y = 59,
-    OP_OR = 60,
-    OP_XOR = 61,
-    OP_AND = 62,
-    OP_NOT = 63,
-    OP_EQUAL = 64,
-    OP_NOT_EQUAL = 65,
-    OP_GREATER = 66,
-    OP_GREATER_EQUAL = 67,
-    OP_LESS = 68,
-    OP_LESS_EQUAL = 69,
-    OP_INIT_PLOT = 179,
-    OP_DRAW_FIRST = 236,  // Line
-    OP_DRAW_LAST = 248,   // lineTo
-    OP_INIT_DRAW = 251,
-};
 
 calc_value truth(bool b) { return real_value(b ? 1.0 : 0.0); }
 bool is_true(calc_value z) { return z.re != 0.0 || z.im != 0.0; }

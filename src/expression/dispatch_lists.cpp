@@ -7,6 +7,7 @@
 #include "expression/argument_descriptors.h"
 #include "expression/command_calls.h"
 #include "expression/dispatch_results.h"
+#include "expression/opcodes.h"
 #include "listmatrix/list_functions.h"
 #include "listmatrix/list_storage.h"
 #include "stats/stats_lists.h"
@@ -14,50 +15,6 @@
 namespace vexlor {
 
 namespace {
-
-enum list_opcode : int {
-    OP_STORE_MEMORY = 38,
-    OP_EQUAL = 64,
-    OP_NOT_EQUAL = 65,
-    OP_LIST_MAX = 98,
-    OP_LIST_MEAN = 99,
-    OP_LIST_MEDIAN = 100,
-    OP_LIST_MIN = 101,
-    OP_LIST_PROD = 102,
-    OP_LIST_STD_DEV = 103,
-    OP_LIST_SUM = 104,
-    OP_LIST_VARIANCE = 105,
-    OP_CUM_SUM = 106,
-    OP_SORT_A = 107,
-    OP_SORT_D = 108,
-    OP_AUG_LIST = 109,
-    OP_INIT_LIST = 110,
-    OP_DELTA_LIST = 111,
-    OP_LIST_SIZE = 112,
-    OP_LIST_RESIZE = 113,
-    OP_REVERSE = 114,
-    OP_LIST_POS = 115,
-    OP_LIST_TO_X = 116,
-    OP_LIST_TO_Y = 117,
-    OP_OUT_LIST = 118,
-    OP_SUB_LIST = 119,
-    OP_PUT_LIST_ELEM = 120,
-    OP_PUT_LIST_ELEM_DIR = 121,
-    OP_GET_LIST_ELEM = 122,
-    OP_X_TO_LIST = 123,
-    OP_Y_TO_LIST = 124,
-    OP_LIST_TYPE = 125,
-    OP_SORT_KEY = 126,
-    OP_SORT_KEY_INIT = 127,
-    OP_DEL_SUB_LIST = 128,
-    OP_DFT = 129,
-    OP_IDFT = 130,
-    OP_SET_LIST_TOP_ROW = 131,
-    OP_SWAP_LIST_ELEM = 132,
-    OP_LIST_TO_MATRIX = 134,
-    OP_DRAW_LIST_Y = 249,
-    OP_DRAW_LIST_XY = 250,
-};
 
 constexpr int LIST_NAME_FIRST = 100;  // {A}
 constexpr int LIST_NAME_LAST = 109;   // {J}

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "expression/dispatch_matrix_internal.h"
 #include "expression/dispatch_results.h"
+#include "expression/opcodes.h"
 #include "expression/operator_table.h"
 #include "listmatrix/linear_algebra.h"
 #include "listmatrix/matrix_functions.h"
@@ -12,27 +13,6 @@
 namespace vexlor {
 
 namespace {
-
-enum matrix_operator_opcode : int {
-    OP_MULTIPLY = 0,
-    OP_MULTIPLY_IMPLICIT = 1,
-    OP_MULTIPLY_BEFORE_FUNCTION = 2,
-    OP_DIVIDE = 3,
-    OP_PLUS = 5,
-    OP_MINUS = 6,
-    OP_INVERT = 10,
-    OP_POWER = 13,
-    OP_SQUARED = 14,
-    OP_NEG = 16,
-    OP_CUBE = 28,
-    OP_STORE_MEMORY = 38,
-    OP_EQUAL = 64,
-    OP_NOT_EQUAL = 65,
-    OP_TRANSPOSE = 71,
-    OP_IDEN = 77,
-    OP_INIT_MATRIX = 204,
-    OP_RAND_MATRIX = 205,
-};
 
 constexpr int MATRIX_NAME_FIRST = 90;  // [A]
 constexpr int MATRIX_NAME_LAST = 99;   // [J]

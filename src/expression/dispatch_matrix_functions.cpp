@@ -8,72 +8,11 @@
 #include "listmatrix/linear_algebra.h"
 #include "listmatrix/list_functions.h"
 #include "listmatrix/matrix_functions.h"
+#include "expression/opcodes.h"
 
 namespace vexlor {
 
 namespace {
-
-enum matrix_function_opcode : int {
-    OP_ABS = 18,
-    OP_ROUND = 19,
-    OP_TRUNC = 20,
-    OP_IPART = 48,
-    OP_FPART = 49,
-    OP_FLOOR = 50,
-    OP_CEIL = 51,
-    OP_DET = 70,
-    OP_RREF = 72,
-    OP_SOLVE_LU = 73,
-    OP_SOLVE_QR = 74,
-    OP_SOLVE_CH = 75,
-    OP_SOLVE_SV = 76,
-    OP_IDEN = 77,
-    OP_DIAG = 78,
-    OP_TRACE = 79,
-    OP_RANK = 80,
-    OP_SVL = 81,
-    OP_LU_L = 82,
-    OP_LU_U = 83,
-    OP_LU_P = 84,
-    OP_CHOLESKY = 85,
-    OP_QR_Q = 86,
-    OP_QR_R = 87,
-    OP_SVD_U = 88,
-    OP_SVD_V = 89,
-    OP_COND = 90,
-    OP_NORM = 91,
-    OP_ROW_NORM = 92,
-    OP_COL_NORM = 93,
-    OP_DOT = 94,
-    OP_CROSS = 95,
-    OP_EIGEN_VAL = 96,
-    OP_EIGEN_VEC = 97,
-    OP_MATRIX_TO_LIST = 133,
-    OP_SIGN = 145,
-    OP_MANT = 161,
-    OP_XPON = 162,
-    OP_ROW_SWAP = 195,
-    OP_COL_SWAP = 196,
-    OP_ROW_SCALE = 197,
-    OP_COL_SCALE = 198,
-    OP_PUT_ELEM = 199,
-    OP_PUT_ELEM_DIRECT = 200,
-    OP_GET_ELEM = 201,
-    OP_ROW_SIZE = 202,
-    OP_COL_SIZE = 203,
-    OP_INIT_MATRIX = 204,
-    OP_RAND_MATRIX = 205,
-    OP_AUGMENT = 206,
-    OP_STACK = 207,
-    OP_ROW_SCALE_ADD = 208,
-    OP_COL_SCALE_ADD = 209,
-    OP_SUB_MATRIX = 210,
-    OP_ROW_DEL = 211,
-    OP_COL_DEL = 212,
-    OP_RESIZE = 213,
-    OP_REPLACE = 214,
-    OP_OUT_MATRIX = 215,
-};
 
 // The element-by-element functions of a matrix, or false.
 bool element_function(int opcode, matrix_element_function& fn) {
