@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "expression/operator_facts.h"
-#include "frontend/text_syntax.h"
+#include "expression/tables/operator_facts.h"
+#include "frontend/text_syntax/text_syntax.h"
 #include "persist/engine_start.h"
 
 namespace vexlor::bench {

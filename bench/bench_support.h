@@ -11,8 +11,8 @@
 
 #include "bench/bench_platform.h"
 #include "core/calculator.h"
-#include "expression/dispatch.h"
-#include "expression/key_codes.h"
+#include "expression/dispatch/dispatch.h"
+#include "expression/tables/key_codes.h"
 
 namespace vexlor::bench {
 

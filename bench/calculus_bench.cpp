@@ -12,8 +12,8 @@
 
 #include "bench/bench_support.h"
 #include "core/errors.h"
-#include "expression/evaluator.h"
-#include "expression/execute.h"
+#include "expression/run/evaluator.h"
+#include "expression/run/execute.h"
 
 namespace vexlor::bench {
 namespace {

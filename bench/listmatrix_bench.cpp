@@ -10,11 +10,11 @@
 
 #include "bench/bench_support.h"
 #include "core/errors.h"
-#include "listmatrix/linear_algebra.h"
-#include "listmatrix/list_functions.h"
-#include "listmatrix/list_record.h"
-#include "listmatrix/matrix_functions.h"
-#include "listmatrix/matrix_record.h"
+#include "listmatrix/linalg/linear_algebra.h"
+#include "listmatrix/list/list_functions.h"
+#include "listmatrix/list/list_record.h"
+#include "listmatrix/matrix/matrix_functions.h"
+#include "listmatrix/matrix/matrix_record.h"
 
 namespace vexlor::bench {
 namespace {

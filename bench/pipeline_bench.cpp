@@ -12,11 +12,11 @@
 #include "bench/bench_support.h"
 #include "core/errors.h"
 #include "core/memory.h"
-#include "expression/entry_execute.h"
-#include "expression/entry_line.h"
-#include "expression/evaluator.h"
-#include "expression/execute.h"
-#include "expression/result_line_text.h"
+#include "expression/entry/entry_execute.h"
+#include "expression/entry/entry_line.h"
+#include "expression/entry/result_line_text.h"
+#include "expression/run/evaluator.h"
+#include "expression/run/execute.h"
 #include "format/format_value.h"
 
 namespace vexlor::bench {

@@ -8,7 +8,7 @@
 #include "core/plot_settings.h"
 #include "core/unit_table.h"
 #include "persist/engine_start.h"
-#include "science/random_generator.h"
+#include "science/random/random_generator.h"
 
 namespace vexlor::fuzz {
 

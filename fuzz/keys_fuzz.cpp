@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "expression/entry_edit.h"
-#include "expression/entry_execute.h"
-#include "expression/entry_history.h"
-#include "expression/execute.h"
+#include "expression/entry/entry_edit.h"
+#include "expression/entry/entry_execute.h"
+#include "expression/entry/entry_history.h"
+#include "expression/run/execute.h"
 #include "fuzz/fuzz_support.h"
 
 namespace vexlor::fuzz {

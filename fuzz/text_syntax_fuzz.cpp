@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "expression/execute.h"
-#include "frontend/text_syntax.h"
+#include "expression/run/execute.h"
+#include "frontend/text_syntax/text_syntax.h"
 #include "fuzz/fuzz_support.h"
 #include "persist/engine_start.h"
 

@@ -11,8 +11,8 @@
 #include "core/errors.h"
 #include "core/unit_table.h"
 #include "core/unit_text_parser.h"
-#include "expression/entry_insert.h"
-#include "expression/entry_line.h"
+#include "expression/entry/entry_insert.h"
+#include "expression/entry/entry_line.h"
 #include "format/fp_protection.h"
 #include "fuzz/fuzz_support.h"
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli_session.h"
-#include "expression/entry_edit.h"
+#include "expression/entry/entry_edit.h"
 
 namespace vexlor::cli {
 

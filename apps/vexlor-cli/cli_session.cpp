@@ -7,10 +7,10 @@
 
 #include "cli_commands.h"
 #include "common/charset.h"
-#include "expression/entry_edit.h"
-#include "expression/entry_execute.h"
-#include "frontend/plain_result_text.h"
-#include "frontend/text_syntax.h"
+#include "expression/entry/entry_edit.h"
+#include "expression/entry/entry_execute.h"
+#include "frontend/text_syntax/plain_result_text.h"
+#include "frontend/text_syntax/text_syntax.h"
 #include "persist/engine_start.h"
 
 namespace vexlor::cli {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frontend/calculator_shell.h"
+#include "frontend/shell/calculator_shell.h"
 #include "pictures/picture_set.h"
 #include "platform/qt/desktop_program.h"
 

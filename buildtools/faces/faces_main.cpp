@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/alpha_keyboard.h"
-#include "frontend/calculator_shell.h"
+#include "frontend/keypad/alpha_keyboard.h"
+#include "frontend/shell/calculator_shell.h"
 #include "pictures/picture_set.h"
 #include "platform/scripted/scripted_platform.h"
 #include "png_writer.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "frontend/alpha_buttons.h"
+#include "frontend/keypad/alpha_buttons.h"
 #include "key_art.h"
 #include "picture_book.h"
 #include "shapes.h"

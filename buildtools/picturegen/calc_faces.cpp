@@ -5,7 +5,7 @@
 #include <array>
 
 #include "face_plate.h"
-#include "frontend/calc_buttons.h"
+#include "frontend/keypad/calc_buttons.h"
 #include "key_art.h"
 #include "picture_book.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "face_plate.h"
-#include "frontend/button_tables.h"
+#include "frontend/keypad/button_tables.h"
 #include "key_art.h"
 #include "picture_book.h"
 #include "shapes.h"

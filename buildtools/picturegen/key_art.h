@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "frontend/button_rect.h"
+#include "frontend/keypad/button_rect.h"
 #include "graphics/surface.h"
 #include "skins.h"
 

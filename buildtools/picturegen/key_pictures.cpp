@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/button_rect.h"
+#include "frontend/keypad/button_rect.h"
 #include "key_art.h"
 #include "picture_book.h"
 #include "shapes.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "draw_text.h"
-#include "frontend/periodic_buttons.h"
+#include "frontend/keypad/periodic_buttons.h"
 #include "picture_book.h"
 #include "shapes.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "face_plate.h"
-#include "frontend/plot_buttons.h"
-#include "frontend/prog_buttons.h"
+#include "frontend/keypad/plot_buttons.h"
+#include "frontend/keypad/prog_buttons.h"
 #include "key_art.h"
 #include "picture_book.h"
 #include "shapes.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "draw_text.h"
-#include "frontend/button_rect.h"
+#include "frontend/keypad/button_rect.h"
 #include "graphics/colour.h"
 #include "graphics/surface.h"
 

@@ -13,14 +13,14 @@
 #include "core/memory.h"
 #include "core/settings.h"
 #include "core/unit_table.h"
-#include "expression/calculus_state.h"
-#include "expression/entry_line.h"
-#include "expression/expression_state.h"
-#include "expression/function_store.h"
-#include "frontend/display_state.h"
-#include "frontend/keypad_state.h"
+#include "expression/calculus/calculus_state.h"
+#include "expression/entry/entry_line.h"
+#include "expression/run/expression_state.h"
+#include "expression/run/function_store.h"
+#include "frontend/keypad/keypad_state.h"
+#include "frontend/render/display_state.h"
 #include "listmatrix/listmatrix_state.h"
-#include "science/random_state.h"
+#include "science/random/random_state.h"
 #include "stats/stats_data.h"
 
 namespace vexlor {
@@ -52,7 +52,7 @@ struct calculator {
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
-    entry_state entry;  // the entry line, its history and the result line
+    entry_state entry;        // the entry line, its history and the result line
     calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
 
 private:

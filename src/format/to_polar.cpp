@@ -2,7 +2,7 @@
 
 #include "core/calculator.h"
 #include "format/fp_protection.h"
-#include "science/scalar_helpers.h"
+#include "science/functions/scalar_helpers.h"
 
 namespace vexlor {
 

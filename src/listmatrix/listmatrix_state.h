@@ -1,8 +1,8 @@
 #pragma once
 // The record of the list and matrix subsystem, one member of the calculator.
 
-#include "listmatrix/list_record.h"
-#include "listmatrix/matrix_record.h"
+#include "listmatrix/list/list_record.h"
+#include "listmatrix/matrix/matrix_record.h"
 
 namespace vexlor {
 

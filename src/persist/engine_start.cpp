@@ -3,8 +3,8 @@
 #include "core/calculator.h"
 #include "core/plot_settings.h"
 #include "core/unit_table.h"
-#include "expression/operator_table_check.h"
-#include "science/random_generator.h"
+#include "expression/tables/operator_table_check.h"
+#include "science/random/random_generator.h"
 
 namespace vexlor {
 

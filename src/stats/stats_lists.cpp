@@ -5,7 +5,7 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
-#include "listmatrix/list_storage.h"
+#include "listmatrix/list/list_storage.h"
 #include "stats/stats_title.h"
 
 namespace vexlor {

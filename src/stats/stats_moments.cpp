@@ -5,7 +5,7 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
-#include "science/scalar_helpers.h"
+#include "science/functions/scalar_helpers.h"
 
 namespace vexlor {
 

@@ -9,7 +9,7 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
-#include "science/scalar_helpers.h"
+#include "science/functions/scalar_helpers.h"
 #include "stats/stats_moments.h"
 
 namespace vexlor {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "expression/execute.h"
+#include "expression/run/execute.h"
 #include "expression_keys.h"
-#include "listmatrix/list_storage.h"
-#include "listmatrix/matrix_storage.h"
+#include "listmatrix/list/list_storage.h"
+#include "listmatrix/matrix/matrix_storage.h"
 #include "support/test_support.h"
 
 namespace vexlor::testing {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/calculator.h"
-#include "expression/entry_edit.h"
-#include "expression/entry_layout.h"
+#include "expression/entry/entry_edit.h"
+#include "expression/entry/entry_layout.h"
 #include "expression_keys.h"
 
 namespace vexlor::testing {

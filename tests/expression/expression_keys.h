@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/calculator.h"
-#include "expression/compiler.h"
-#include "expression/execute.h"
-#include "expression/key_codes.h"
+#include "expression/compile/compiler.h"
+#include "expression/run/execute.h"
+#include "expression/tables/key_codes.h"
 
 namespace vexlor::testing {
 

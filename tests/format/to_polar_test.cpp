@@ -9,7 +9,7 @@
 
 #include "core/errors.h"
 #include "format/fp_protection.h"
-#include "science/math_functions.h"
+#include "science/functions/math_functions.h"
 #include "support/test_support.h"
 
 namespace vexlor {

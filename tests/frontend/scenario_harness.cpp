@@ -1,8 +1,8 @@
 #include "scenario_harness.h"
 
-#include "expression/entry_edit.h"
-#include "expression/result_line_text.h"
-#include "frontend/key_dispatch.h"
+#include "expression/entry/entry_edit.h"
+#include "expression/entry/result_line_text.h"
+#include "frontend/dispatch/key_dispatch.h"
 
 namespace vexlor::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/button_input.h"
-#include "frontend/calc_buttons.h"
+#include "frontend/keypad/button_input.h"
+#include "frontend/keypad/calc_buttons.h"
 #include "support/test_support.h"
 
 namespace vexlor::testing {

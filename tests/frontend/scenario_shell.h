@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/calculator_shell.h"
+#include "frontend/shell/calculator_shell.h"
 #include "graphics/resources.h"
 #include "scenario_harness.h"
 #include "support/test_support.h"

@@ -1,14 +1,14 @@
 // The calculator's shell in the real window: taps and keys reach the
 // calculator, and the window shows exactly the face it composed.
 
-#include "frontend/calculator_shell.h"
+#include "frontend/shell/calculator_shell.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
 
-#include "frontend/calc_buttons.h"
+#include "frontend/keypad/calc_buttons.h"
 #include "gui_support.h"
 #include "pictures/picture_set.h"
 

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 
 #include "core/memory.h"
-#include "frontend/calculator_shell.h"
+#include "frontend/shell/calculator_shell.h"
 #include "gui_support.h"
 #include "pictures/picture_set.h"
 

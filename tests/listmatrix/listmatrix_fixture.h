@@ -9,8 +9,8 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
-#include "listmatrix/list_storage.h"
-#include "listmatrix/matrix_storage.h"
+#include "listmatrix/list/list_storage.h"
+#include "listmatrix/matrix/matrix_storage.h"
 #include "support/test_support.h"
 
 namespace vexlor::testing {

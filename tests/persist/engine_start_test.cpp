@@ -4,7 +4,7 @@
 
 #include "core/setup_variables.h"
 #include "core/unit_table.h"
-#include "science/random_generator.h"
+#include "science/random/random_generator.h"
 #include "support/test_support.h"
 
 namespace vexlor {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "listmatrix/list_storage.h"
+#include "listmatrix/list/list_storage.h"
 #include "stats/stats_entry.h"
 #include "support/test_support.h"
 

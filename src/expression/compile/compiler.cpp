@@ -1,0 +1,291 @@
+// Compiling ordinary keys: digits build numbers, every other key becomes an
+// operand, an operator or a bracket item.
+
+#include "expression/compile/compiler.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/calculator.h"
+#include "core/errors.h"
+#include "expression/compile/compiler_internal.h"
+#include "expression/compile/number_reading.h"
+#include "expression/tables/key_text.h"
+#include "expression/tables/names.h"
+#include "expression/tables/operator_facts.h"
+
+namespace vexlor {
+
+namespace {
+
+constexpr int OP_NEG = 16;
+constexpr int OP_STORE_MEMORY = 38;
+constexpr int OP_STORE_SETTING = 39;
+constexpr int OP_CONVERSION = 40;
+constexpr int OP_FUNC1 = 142;
+constexpr int OP_FUNC2 = 143;
+
+constexpr double E_VALUE = 2.718281828459045;
+constexpr double PI_VALUE = 3.141592653589793;
+
+bool comma_mark(const calculator& calc) { return calc.settings.mark == COMMA_POINT; }
+
+short_text text_from(calculator& calc, std::string_view s) {
+    short_text t;
+    t.assign(calc.system(), s);
+    return t;
+}
+
+expr_item operand_item(operand_source source) {
+    expr_item it;
+    it.type = ITEM_OPERAND;
+    it.source = source;
+    return it;
+}
+
+expr_item operator_item(int opcode) {
+    expr_item it;
+    it.type = ITEM_OPERATOR;
+    it.opcode = opcode;
+    return it;
+}
+
+expr_item bracket_item(item_type type, std::int32_t kind) {
+    expr_item it;
+    it.type = type;
+    it.bracket = kind;
+    return it;
+}
+
+// Func1/Func2: the name keys that follow spell the custom function's name.
+short_text compile_custom_call(calculator& calc, int opcode, std::span<const key_code> keys, int position) {
+    expr_item it = operator_item(opcode);
+    it.name = custom_name_at(keys, static_cast<std::size_t>(position));
+    add_item(calc, it);
+    short_text text = text_from(calc, it.name.view());
+    text.append(calc.system(), opcode == OP_FUNC1 ? "(" : "()");
+    return text;
+}
+
+short_text compile_operator(calculator& calc, const token_info& t, std::span<const key_code> keys, int position) {
+    if (t.opcode == OP_FUNC1 || t.opcode == OP_FUNC2) {
+        return compile_custom_call(calc, t.opcode, keys, position);
+    }
+    add_item(calc, operator_item(t.opcode));
+    if (t.opcode == OP_ARGUMENT_SEPARATOR && comma_mark(calc)) {
+        return text_from(calc, ".");
+    }
+    return text_from(calc, opcode_display_text(t.opcode));
+}
+
+short_text compile_item_key(calculator& calc, int key, const token_info& t) {
+    switch (key) {
+        case KEY_START_PAREN:
+        case KEY_START_PAREN_HIDDEN:
+            add_item(calc, bracket_item(ITEM_OPEN, BRACKET_ROUND));
+            return text_from(calc, key == KEY_START_PAREN ? "(" : "");
+        case KEY_END_PAREN:
+        case KEY_END_PAREN_HIDDEN:
+            add_item(calc, bracket_item(ITEM_CLOSE, BRACKET_ROUND));
+            return text_from(calc, key == KEY_END_PAREN ? ")" : "");
+        case KEY_START_BRACK_1:
+            add_item(calc, bracket_item(ITEM_OPEN, BRACKET_SQUARE));
+            return text_from(calc, "[");
+        case KEY_END_BRACK_1:
+            add_item(calc, bracket_item(ITEM_CLOSE, BRACKET_SQUARE));
+            return text_from(calc, "]");
+        case KEY_START_BRACK_2:
+            add_item(calc, bracket_item(ITEM_OPEN, BRACKET_BRACE));
+            return text_from(calc, "{");
+        case KEY_END_BRACK_2:
+            add_item(calc, bracket_item(ITEM_CLOSE, BRACKET_BRACE));
+            return text_from(calc, "}");
+        case KEY_E_CONSTANT: {
+            expr_item it = operand_item(SRC_LITERAL);
+            it.value = E_VALUE;
+            add_item(calc, it);
+            return text_from(calc, "(e)");
+        }
+        case KEY_PI: {
+            expr_item it = operand_item(SRC_LITERAL);
+            it.value = PI_VALUE;
+            add_item(calc, it);
+            return text_from(calc, "(pi)");
+        }
+        case KEY_ANS:
+            add_item(calc, operand_item(SRC_ANS));
+            return text_from(calc, "(Ans)");
+        case KEY_M_ANS:
+            add_item(calc, operand_item(SRC_MATRIX_ANS));
+            return text_from(calc, "(M_Ans)");
+        case KEY_L_ANS:
+            add_item(calc, operand_item(SRC_LIST_ANS));
+            return text_from(calc, "(L_Ans)");
+        case KEY_RAND_NUM:
+            add_item(calc, operand_item(SRC_RANDOM));
+            return text_from(calc, "(Rand)");
+        case KEY_IMAGINARY:
+            add_item(calc, operand_item(SRC_IMAGINARY));
+            return text_from(calc, "(i)");
+        default:
+            break;
+    }
+    if (t.name.view() == "save_m") {
+        expr_item it = operator_item(OP_STORE_MEMORY);
+        it.index = static_cast<std::int16_t>(t.index);
+        add_item(calc, it);
+        short_text text = text_from(calc, " > ");
+        text.append(calc.system(), memory_name(t.index));
+        return text;
+    }
+    // A memory recall.
+    expr_item it = operand_item(SRC_MEMORY);
+    it.index = static_cast<std::int16_t>(t.index);
+    add_item(calc, it);
+    return text_from(calc, memory_name(t.index));
+}
+
+short_text compile_token(calculator& calc, int key, const token_info& t, std::span<const key_code> keys, int position) {
+    switch (t.kind) {
+        case TOK_CHAR: {
+            calc.expression.compiler.number_in_progress = true;
+            calc.expression.compiler.number_text.assign(calc.system(), t.name.view());
+            return {};
+        }
+        case TOK_OPERATOR:
+            return compile_operator(calc, t, keys, position);
+        case TOK_ITEM:
+            return compile_item_key(calc, key, t);
+        case TOK_STATS: {
+            expr_item it = operand_item(SRC_STATS);
+            it.stats_index = t.stats_index;
+            add_item(calc, it);
+            return text_from(calc, get_stats_string(calc, t.stats_index));
+        }
+        case TOK_CONVERSION: {
+            expr_item it = operator_item(OP_CONVERSION);
+            it.from_unit = static_cast<std::uint8_t>(t.from_unit);
+            it.to_unit = static_cast<std::uint8_t>(t.to_unit);
+            add_item(calc, it);
+            short_text text = conversion_name(t.from_unit, t.to_unit, {});
+            for (char& c : text.chars) {
+                if (static_cast<unsigned char>(c) == 128) {
+                    c = '>';
+                }
+            }
+            return text;
+        }
+        case TOK_RECALL_SETTING: {
+            expr_item it = operand_item(SRC_SETTING);
+            it.index = static_cast<std::int16_t>(t.index);
+            add_item(calc, it);
+            short_text text = text_from(calc, "(");
+            text.append(calc.system(), t.name.view());
+            text.append(calc.system(), ")");
+            return text;
+        }
+        case TOK_STORE_SETTING: {
+            expr_item it = operator_item(OP_STORE_SETTING);
+            it.index = static_cast<std::int16_t>(t.index);
+            add_item(calc, it);
+            short_text text = text_from(calc, " > ");
+            text.append(calc.system(), t.name.view());
+            return text;
+        }
+        case TOK_UNKNOWN:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void add_item(calculator& calc, const expr_item& item) {
+    item_list& list = calc.expression.compiler.items;
+    if (list.count >= ITEM_LIMIT) {
+        raise_error(calc, ERR_MEMORY_LIMIT);
+        return;
+    }
+    list.items[static_cast<std::size_t>(list.count++)] = item;
+}
+
+short_text finish_number(calculator& calc) {
+    compiler_state& c = calc.expression.compiler;
+    if (!c.number_in_progress) {
+        return {};
+    }
+    expr_item it;
+    it.type = ITEM_NUMBER;
+    it.source = SRC_LITERAL;
+    it.value = read_number_text(calc, c.number_text.view());
+    add_item(calc, it);
+    short_text text = c.number_text;
+    if (comma_mark(calc)) {
+        for (char& ch : text.chars) {
+            if (ch == '.') {
+                ch = ',';
+            }
+        }
+    }
+    c.number_text.clear();
+    c.number_in_progress = false;
+    return text;
+}
+
+short_text compile_ordinary_key(calculator& calc, int key, std::span<const key_code> keys, int position) {
+    if (key == END_OF_KEYS) {
+        return finish_number(calc);
+    }
+    compiler_state& c = calc.expression.compiler;
+    const token_info t = decode_key_code(static_cast<key_code>(key));
+    const bool minus_in_number = t.kind == TOK_OPERATOR && t.opcode == OP_NEG && c.number_in_progress;
+    if (c.number_in_progress && (t.kind == TOK_CHAR || minus_in_number)) {
+        // A neg key inside a number is its minus sign: 1 e neg 5 is 1e-5.
+        if (c.number_text.view().size() + 1 >= c.number_text.chars.size()) {
+            raise_error(calc, ERR_MEMORY_LIMIT);
+            return {};
+        }
+        c.number_text.append(calc.system(), minus_in_number ? std::string_view("-") : t.name.view());
+        return {};
+    }
+    short_text text = finish_number(calc);
+    const short_text own = compile_token(calc, key, t, keys, position);
+    text.append(calc.system(), own.view());
+    return text;
+}
+
+void reset_compiler(calculator& calc) {
+    compiler_state& c = calc.expression.compiler;
+    c.items.count = 0;
+    c.number_text.clear();
+    c.number_in_progress = false;
+    c.expansion_depth = 0;
+}
+
+short_text compile_key(calculator& calc, int key, std::span<const key_code> keys, int position, bool text_mode) {
+    compiler_state& c = calc.expression.compiler;
+    if (key != END_OF_KEYS && position == 0) {
+        if (keys.size() > c.keys.size()) {
+            raise_error(calc, ERR_MEMORY_LIMIT);
+            return {};
+        }
+        std::copy(keys.begin(), keys.end(), c.keys.begin());
+        c.key_count = static_cast<int>(keys.size());
+    }
+    if (!is_function_key(key)) {
+        return compile_ordinary_key(calc, key, keys, position);
+    }
+    return compile_function_key(calc, key, keys, position, text_mode);
+}
+
+void compile_keys(calculator& calc, std::span<const key_code> keys) {
+    reset_compiler(calc);
+    for (std::size_t i = 0; i < keys.size() && !error_pending(calc); ++i) {
+        compile_key(calc, keys[i], keys, static_cast<int>(i), false);
+    }
+    if (!error_pending(calc)) {
+        compile_key(calc, END_OF_KEYS, keys, static_cast<int>(keys.size()), false);
+    }
+}
+
+}  // namespace vexlor

@@ -1,0 +1,40 @@
+#pragma once
+// The parts of compute_scalar, one file each: the functions of the
+// scientific library, and the commands (memory clearing, statistics, random
+// numbers, distributions, plot set-up and drawing).
+
+#include <array>
+#include <cstddef>
+
+#include "core/value.h"
+#include "expression/parse/operation_list.h"
+#include "expression/tables/argument_descriptors.h"
+
+namespace vexlor {
+
+struct calculator;
+
+// One scalar step: the operation, its operands (cut in Base-n mode) and the
+// two facts that choose between real and complex forms.
+struct scalar_step {
+    const operation* op = nullptr;
+    std::array<calc_value, MAX_ARGUMENTS> v{};
+    int count = 0;
+    bool real = false;         // every operand has imaginary part 0
+    bool real_branch = false;  // real and the real complex format, or a plot evaluation
+
+    [[nodiscard]] calc_value a() const { return v[0]; }
+    [[nodiscard]] calc_value b() const { return v[1]; }
+    [[nodiscard]] double re(std::size_t i) const { return v[i].re; }
+};
+
+// The functions of the scientific library by opcode. Sets `handled` false
+// for an opcode that is not one of them.
+calc_value compute_library_function(calculator& calc, const scalar_step& s, bool& handled);
+
+// The commands by opcode: clrMem, the statistics functions, the random
+// generators, the distributions, initPlot, dispStatsList and the drawing
+// functions. Sets `handled` false for an opcode that is not one of them.
+calc_value compute_command(calculator& calc, const scalar_step& s, bool& handled);
+
+}  // namespace vexlor

@@ -1,0 +1,70 @@
+#include "frontend/dispatch/key_dispatch.h"
+
+#include "core/calculator.h"
+#include "core/errors.h"
+#include "frontend/dispatch/key_dispatch_internal.h"
+#include "frontend/dispatch/set_face.h"
+#include "frontend/keypad/key_click.h"
+#include "frontend/keypad/key_meanings.h"
+#include "platform/platform.h"
+
+namespace vexlor {
+
+namespace {
+
+// The faces whose own keys come with their subsystems (the plot, the list
+// and matrix editors): their mode buttons and display arrows work as in the
+// calculator faces, so that the calculator never gets stuck in them; their
+// other keys do nothing yet.
+std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
+    if (refused_while_running(calc)) {
+        return KEY_DONE;
+    }
+    const key_meaning m = button_meaning(calc, index).meaning;
+    switch (m.action) {
+        case MODE_BUTTON:
+            repaint = true;
+            return mode_button_action(calc, m.value);
+        case SCROLL_RESULT_BACK:
+            return scroll_result_key(calc, -1);
+        case SCROLL_RESULT_FORWARD:
+            return scroll_result_key(calc, +1);
+        default:
+            return KEY_NOTHING;
+    }
+}
+
+}  // namespace
+
+bool refused_while_running(const calculator& calc) {
+    return calc.errors.program_running && !calc.errors.program_waiting_for_input;
+}
+
+std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
+    key_click(calc);
+    switch (calc.settings.face) {
+        case BASE_MODE:
+        case COMP_MODE:
+        case STATS_MODE:
+            return calc_face_key(calc, repaint, index);
+        case PLOT_MODE:
+        case MATRIX_MODE:
+        case LIST_MODE:
+            return mode_line_key(calc, repaint, index);
+        case PROG_MODE:
+        case PERIODIC_MODE:
+            // The program editor saves its program before a mode button
+            // acts; both faces come with their subsystems.
+            return KEY_NOTHING;
+    }
+    calc.system().message_box("key_pressed_decoder", "Invalid calculator mode", box_icon::WARNING);
+    repaint = true;
+    return KEY_NOTHING;
+}
+
+void install_key_dispatch(calculator& calc) {
+    calc.keypad.key_pressed_decoder = &key_pressed_decoder;
+    calc.hooks.setting_stored = &show_stored_setting;
+}
+
+}  // namespace vexlor

@@ -1,0 +1,100 @@
+#include "frontend/shell/calculator_shell.h"
+
+#include "core/plot_settings.h"
+#include "expression/entry/entry_edit.h"
+#include "frontend/dispatch/key_dispatch.h"
+#include "frontend/keypad/button_input.h"
+#include "frontend/keypad/find_button.h"
+#include "frontend/keypad/pressed_look.h"
+#include "frontend/render/render_face.h"
+#include "frontend/shell/calculator_shell_keys.h"
+#include "frontend/shell/shell_clipboard.h"
+#include "persist/engine_start.h"
+#include "persist/startup_settings.h"
+#include "stats/stats_title.h"
+
+namespace vexlor {
+
+calculator_shell::calculator_shell(platform& sys, const resource_registry& pictures)
+    : calc_(sys), pictures_(pictures), face_(make_surface(FACE_WIDTH, FACE_HEIGHT)) {}
+
+void calculator_shell::start() {
+    calc_.display.resources = &pictures_;
+    install_key_dispatch(calc_);
+    install_cancel_tap(calc_);
+    // The creation order of the application frame: tables, random seed,
+    // start-up settings, an empty entry line, the title, then the plot
+    // defaults, which depend on the angle unit just read.
+    start_engine(calc_);
+    load_startup_settings(calc_);
+    clear_entry_line(calc_);
+    update_window_title(calc_);
+    init_plot(calc_);
+    calc_.system().request_repaint();
+}
+
+void calculator_shell::shutdown() { save_startup_settings(calc_); }
+
+keypad_context calculator_shell::context() const {
+    keypad_context ctx;
+    ctx.program_running = calc_.errors.program_running;
+    ctx.waiting_for_input = calc_.errors.program_waiting_for_input;
+    return ctx;
+}
+
+void calculator_shell::stylus_down(face_point p) {
+    if (!calc_.keypad.alpha.active) {
+        tap_entry_line(calc_, p.x, p.y);
+    }
+    const tap_outcome out = button_input(calc_, p, context());
+    // The other routes (the program editor's keys, resuming a paused
+    // program, the symbol dialog and finishing an alpha text) belong to the
+    // program editor, the interpreter and the dialogs.
+    if (out.route == tap_route::ENTRY_KEY) {
+        insert_key(calc_, static_cast<key_code>(out.value));
+    }
+    calc_.system().request_repaint();
+}
+
+void calculator_shell::stylus_up(face_point /*p*/) {
+    // A program reads the last plot pad key while the stylus is down only.
+    if (calc_.settings.plot.plot_pad_key > 0) {
+        calc_.settings.plot.plot_pad_key = 0;
+    }
+    restore_pressed_button(calc_);
+    calc_.system().request_repaint();
+}
+
+void calculator_shell::key_pressed(const key_press& key) {
+    switch (clipboard_key(key)) {
+        case clipboard_command::COPY:
+            copy_result_line(calc_);
+            return;
+        case clipboard_command::PASTE:
+            paste_text(calc_, calc_.system().clipboard_text());
+            calc_.system().request_repaint();
+            return;
+        case clipboard_command::NONE:
+            break;
+    }
+    const keyboard_buttons buttons = keyboard_map(calc_, key);
+    for (int i = 0; i < buttons.count; ++i) {
+        const std::optional<button_table_id> table = current_button_table(calc_);
+        if (!table.has_value()) {
+            return;
+        }
+        const std::optional<face_point> p = button_centre(*table, buttons.index[static_cast<std::size_t>(i)]);
+        if (!p.has_value()) {
+            return;
+        }
+        stylus_down(*p);
+        stylus_up(*p);
+    }
+}
+
+const surface& calculator_shell::compose_face() {
+    render_face(calc_, face_, context());
+    return face_;
+}
+
+}  // namespace vexlor

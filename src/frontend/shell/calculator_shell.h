@@ -1,0 +1,59 @@
+#pragma once
+// The calculator behind the desktop window: one calculator with its face,
+// started as a first start, taking the window's taps and keys and composing
+// its face for the window to show.
+
+#include "core/calculator.h"
+#include "frontend/keypad/keypad_context.h"
+#include "graphics/resources.h"
+#include "graphics/surface.h"
+#include "platform/app_shell.h"
+#include "platform/platform.h"
+
+namespace vexlor {
+
+class calculator_shell final : public app_shell {
+public:
+    // `pictures` are the faces, keys and glyphs to draw with; they outlive
+    // the shell.
+    calculator_shell(platform& sys, const resource_registry& pictures);
+
+    // The first start: the engine started, the pictures and the key
+    // dispatcher installed, the entry line cleared, the window title set.
+    void start() override;
+    bool close_requested() override { return true; }
+    // Nothing the calculator keeps between runs is written yet: the start-up
+    // settings and the edited program come with their subsystems.
+    void shutdown() override;
+
+    // Stylus-down: offered to the entry line (unless the alpha keyboard is
+    // up), then decoded as a tap on a button; a key code it yields goes into
+    // the entry line.
+    void stylus_down(face_point p) override;
+    // Drags act only in the PLOT face, which comes with the plot.
+    void stylus_move(face_point /*p*/, bool /*left_only*/) override {}
+    // Stylus-up: the pressed button is shown as it was.
+    void stylus_up(face_point p) override;
+
+    // The keyboard map of calculator_shell_keys.h: each key taps its buttons;
+    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h).
+    void key_pressed(const key_press& key) override;
+
+    const surface& compose_face() override;
+
+    // No program runs before the interpreter is part of the calculator.
+    bool idle_step() override { return false; }
+
+    [[nodiscard]] calculator& calc() { return calc_; }
+    [[nodiscard]] const calculator& calc() const { return calc_; }
+
+    // What the keypad and the display read of the program run and the plot.
+    [[nodiscard]] keypad_context context() const;
+
+private:
+    calculator calc_;
+    const resource_registry& pictures_;
+    surface face_;
+};
+
+}  // namespace vexlor

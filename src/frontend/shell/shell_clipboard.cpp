@@ -1,0 +1,68 @@
+#include "frontend/shell/shell_clipboard.h"
+
+#include <string>
+
+#include "common/charset.h"
+#include "core/calculator.h"
+#include "core/errors.h"
+#include "expression/entry/entry_edit.h"
+#include "expression/entry/result_line_text.h"
+#include "frontend/text_syntax/plain_result_text.h"
+#include "frontend/text_syntax/text_syntax.h"
+
+namespace vexlor {
+
+namespace {
+
+bool takes_clipboard(const calculator& calc) {
+    if (calc.keypad.alpha.active) {
+        return false;
+    }
+    switch (calc.settings.face) {
+        case BASE_MODE:
+        case COMP_MODE:
+        case STATS_MODE:
+        case MATRIX_MODE:
+        case LIST_MODE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string_view first_line(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+}  // namespace
+
+bool copy_result_line(calculator& calc) {
+    if (!takes_clipboard(calc) || result_text(calc).empty()) {
+        return false;
+    }
+    calc.system().set_clipboard_text(plain_result_text(calc));
+    return true;
+}
+
+int paste_text(calculator& calc, std::string_view utf8) {
+    if (!takes_clipboard(calc) || (calc.errors.program_running && !calc.errors.program_waiting_for_input)) {
+        return 0;
+    }
+    const std::string_view line = first_line(utf8);
+    if (line.empty()) {
+        return 0;
+    }
+    const text_reading reading = read_text(calc, line);
+    if (!reading.ok) {
+        warning_box(calc, PASTE_CAPTION, from_utf8(input_error_text(reading)));
+        return 0;
+    }
+    int inserted = 0;
+    for (const key_code key : reading.keys) {
+        if (!insert_key(calc, key)) {
+            break;
+        }
+        ++inserted;
+    }
+    return inserted;
+}
+
+}  // namespace vexlor

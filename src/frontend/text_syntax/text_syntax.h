@@ -1,0 +1,125 @@
+#pragma once
+// The text syntax of expressions: reading a line of UTF-8 text into the key
+// codes the keys would have produced, and writing key codes out as that text.
+// The batch front end reads its input lines with it, and the desktop program
+// its clipboard text.
+//
+// The reader reads back what the calculator writes (key_text): for every key
+// sequence, writing it, reading the text and writing the keys read gives the
+// same text again. Where one written text stands for several keys it takes
+// the keys a person most likely meant (docs/text-syntax.md lists the rules):
+//   - the longest name wins ("(pi)" is π, "sin(" the sine, "^(2)" squared);
+//   - "-" is the minus after an operand and the negation sign elsewhere;
+//   - "e" is the exponent mark only inside a number followed by its digits
+//     ("2e5", "1e-3"); anywhere else it is the variable e, "(e)" the constant;
+//   - "i" is the variable i, "(i)" the imaginary unit;
+//   - " > " (blanks on both sides) followed by a variable, setting or stored
+//     function is a store, ">" alone the comparison;
+//   - in the Base-n face A-F are hexadecimal digits inside a number and "-"
+//     the Base-n negation.
+// It also takes what people type but the calculator never writes: "->" and
+// "→" for a store, "π" and "pi", "Ans", "√", "×", "·" and "÷", the Greek
+// letters in UTF-8, and blanks between the keys (a line that is not exactly
+// in the written form is read with blanks as separators, and the names
+// written with blanks around them, " mod " or " xMean ", are then also read
+// without those blanks).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings.h"
+#include "expression/tables/key_codes.h"
+
+namespace vexlor {
+
+struct calculator;
+struct unit_tables;
+
+// The longest text read (in bytes); a longer line is an input error.
+inline constexpr std::size_t TEXT_SYNTAX_LIMIT = 2000;
+
+// What the reading of a text depends on.
+struct text_syntax_context {
+    bool base_n = false;  // the BASE-n face: hexadecimal digits, base suffixes, Base-n negation
+    decimal_mark mark = DECIMAL_POINT;
+    // The unit tables for the names of conversions; none means no conversion
+    // is read or named.
+    const unit_tables* units = nullptr;
+};
+
+// The context of the calculator's current face, decimal mark and units.
+text_syntax_context text_syntax_context_of(const calculator& calc);
+
+// One written name the reader knows: its UTF-8 text, the same text without
+// leading and trailing blanks (the form a person may type), the key it
+// stands for and how it is read (text_syntax_vocabulary.cpp).
+struct text_name {
+    std::string text;
+    std::string core;
+    key_code key = 0;
+    std::uint8_t role = 0;
+};
+
+inline constexpr int TEXT_UNIT_COUNT = 128;  // the units a conversion key can name
+
+// Everything the reader matches, built once per context. It refers to the
+// unit names of the context's unit tables, so it stays valid while those
+// tables are unchanged.
+struct text_vocabulary {
+    text_syntax_context context;
+    // Names in order of preference among equal texts.
+    std::vector<text_name> names;
+    // Store targets: the name written after " > " and its store key.
+    std::vector<text_name> targets;
+    // The 8-bit short name of each unit (empty for a free slot), as the text
+    // forms of conversion keys use them, its UTF-8 form and its property
+    // (-1 for a free slot).
+    std::array<std::string_view, TEXT_UNIT_COUNT> unit_names{};
+    std::array<std::string, TEXT_UNIT_COUNT> unit_text{};
+    std::array<int, TEXT_UNIT_COUNT> unit_property{};
+    int free_unit = -1;  // a unit index without a unit (its name is empty), or -1
+    // Indexes of the names whose text (or core) begins with each byte, of
+    // the targets and of the units likewise.
+    std::array<std::vector<std::uint16_t>, 256> by_text{};
+    std::array<std::vector<std::uint16_t>, 256> by_core{};
+    std::array<std::vector<std::uint16_t>, 256> targets_by_text{};
+    std::array<std::vector<std::uint8_t>, 256> units_by_text{};
+};
+
+text_vocabulary build_text_vocabulary(const text_syntax_context& context);
+
+// The outcome of reading a text.
+struct text_reading {
+    bool ok = false;
+    std::vector<key_code> keys;
+    // The text was exactly in the written form (every character, blanks
+    // included, part of a written name).
+    bool written_form = false;
+    // Something the calculator writes otherwise was read ("pi", "Ans", "->",
+    // "√", a blank between keys, "mod" without its blanks): writing the keys
+    // gives a different text.
+    bool convenience = false;
+    // When not ok: the 1-based column (in characters) where reading stopped
+    // and the text from there to the next blank.
+    std::size_t error_column = 0;
+    std::string unread;
+};
+
+text_reading read_text(const text_vocabulary& vocabulary, std::string_view utf8);
+text_reading read_text(const calculator& calc, std::string_view utf8);
+
+// "Input Error: " and what was not understood with its column, for a
+// reading that failed.
+std::string input_error_text(const text_reading& reading);
+
+// The written form of a key sequence as UTF-8: the text forms of its keys
+// one after the other (key_text), with the Greek letters as their Unicode
+// letters.
+std::string write_text(std::span<const key_code> keys, const text_syntax_context& context);
+
+}  // namespace vexlor

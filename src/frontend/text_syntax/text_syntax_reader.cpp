@@ -1,0 +1,446 @@
+// Reading a text into key codes. The text is cut into names, numbers, stores
+// and conversions; where several cuts are possible, the one chosen at each
+// place is the first by preference (longer first) that still lets the rest
+// of the text be read. A text exactly in the written form is read without
+// dropping anything; any other text is read again with blanks as separators.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator.h"
+#include "expression/tables/key_codes.h"
+#include "expression/tables/operator_table.h"
+#include "frontend/text_syntax/text_syntax.h"
+#include "frontend/text_syntax/text_syntax_internal.h"
+
+namespace vexlor {
+
+using namespace text_syntax_detail;
+
+namespace {
+
+constexpr key_code KEY_MINUS = 37;
+constexpr key_code KEY_BASE_NEG = 540;
+
+enum class reading_pass : std::uint8_t {
+    WRITTEN,  // every character belongs to a written name
+    FREE,     // blanks separate; names may be given without their blanks
+};
+
+enum class piece_kind : std::uint8_t { NAME, NUMBER, STORE, CONVERSION, BLANK };
+
+// One way to read the text from a place on.
+struct piece {
+    std::size_t length = 0;
+    int tier = 0;  // 0 ordinary, 1 a conversion between units of two properties, 2 a dropped blank
+    int rank = 0;  // among equal tiers and lengths, lower first
+    piece_kind kind = piece_kind::NAME;
+    key_code key = 0;  // NAME, STORE: the key; CONVERSION: the conversion key
+    bool convenience = false;
+    bool minus = false;  // NAME: the sign "-"
+};
+
+bool before(const piece& a, const piece& b) {
+    if (a.tier != b.tier) {
+        return a.tier < b.tier;
+    }
+    if (a.length != b.length) {
+        return a.length > b.length;
+    }
+    return a.rank < b.rank;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_hex_letter(char c) { return c >= 'A' && c <= 'F'; }
+bool is_suffix(char c) { return c == 'd' || c == 'h' || c == 'b' || c == 'o'; }
+
+bool starts_with_at(std::string_view text, std::size_t at, std::string_view s) {
+    return text.size() - at >= s.size() && text.compare(at, s.size(), s) == 0;
+}
+
+class reader {
+public:
+    reader(const text_vocabulary& v, std::string_view text) : v_(v), text_(text) {
+        point_ = v.context.mark == COMMA_POINT ? ',' : '.';
+    }
+
+    // All ways of reading on from `at`, best first.
+    void pieces_at(std::size_t at, reading_pass pass, std::vector<piece>& out, bool sorted = true) const {
+        out.clear();
+        const auto first = static_cast<unsigned char>(text_[at]);
+        const auto& bucket = pass == reading_pass::WRITTEN ? v_.by_text[first] : v_.by_core[first];
+        for (const std::uint16_t i : bucket) {
+            const text_name& n = v_.names[i];
+            const std::string& s = pass == reading_pass::WRITTEN ? n.text : n.core;
+            if (starts_with_at(text_, at, s) && (n.role != ROLE_WORD || stands_apart(at, s.size()))) {
+                piece p;
+                p.length = s.size();
+                p.rank = i;
+                p.key = n.key;
+                p.convenience = n.role == ROLE_CONVENIENCE || n.role == ROLE_WORD || s.size() != n.text.size();
+                p.minus = n.role == ROLE_MINUS;
+                out.push_back(p);
+            }
+        }
+        add_numbers(at, out);
+        add_stores(at, pass, out);
+        add_conversions(at, out);
+        if (pass == reading_pass::FREE && is_blank(text_[at])) {
+            piece p;
+            p.length = 1;
+            p.tier = 2;
+            p.kind = piece_kind::BLANK;
+            p.convenience = true;
+            out.push_back(p);
+        }
+        if (sorted) {
+            std::sort(out.begin(), out.end(), before);
+        }
+    }
+
+    [[nodiscard]] bool base_n() const { return v_.context.base_n; }
+
+    // The keys of a number piece.
+    void number_keys(std::size_t at, std::size_t length, std::vector<key_code>& keys) const {
+        for (std::size_t i = at; i < at + length; ++i) {
+            keys.push_back(number_char_key(text_[i]));
+        }
+    }
+
+private:
+    key_code number_char_key(char c) const {
+        constexpr std::array<key_code, 10> digit_keys{KEY_DIGIT_0, KEY_DIGIT_1, KEY_DIGIT_2, KEY_DIGIT_3, KEY_DIGIT_4,
+                                                      KEY_DIGIT_5, KEY_DIGIT_6, KEY_DIGIT_7, KEY_DIGIT_8, KEY_DIGIT_9};
+        if (is_digit(c)) {
+            return digit_keys[static_cast<std::size_t>(c - '0')];
+        }
+        if (c == point_) {
+            return KEY_DECIMAL_POINT;
+        }
+        if (is_hex_letter(c)) {  // also the "E" of an exponent
+            return static_cast<key_code>(KEY_HEX_A + (c - 'A'));
+        }
+        switch (c) {
+            case 'e':
+                return KEY_EXPONENT;
+            case '-':
+                return KEY_NEG;  // the sign of an exponent
+            case 'd':
+                return KEY_SUFFIX_D;
+            case 'h':
+                return KEY_SUFFIX_H;
+            case 'b':
+                return KEY_SUFFIX_B;
+            default:
+                return KEY_SUFFIX_O;
+        }
+    }
+
+    // Whether the letters at `at` stand apart from other letters.
+    [[nodiscard]] bool stands_apart(std::size_t at, std::size_t length) const {
+        const auto letter = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (static_cast<unsigned char>(c) & 0x80) != 0;
+        };
+        return (at == 0 || !letter(text_[at - 1])) && (at + length >= text_.size() || !letter(text_[at + length]));
+    }
+
+    bool mantissa_char(char c) const { return is_digit(c) || c == point_ || (v_.context.base_n && is_hex_letter(c)); }
+
+    // A number starts with a digit or the decimal mark (in the Base-n face
+    // also with A-F) and runs over those characters; then an exponent ("e"
+    // or "E", an optional "-", digits) outside the Base-n face, or one base
+    // suffix in it. Every shorter run of mantissa characters is a reading
+    // too. The "E" of an exponent is the number character E, which the
+    // calculator writes as "E" and reads as part of the decimal number, so
+    // the results it prints (1.5E-5) read back as numbers.
+    void add_numbers(std::size_t at, std::vector<piece>& out) const {
+        std::size_t end = at;
+        while (end < text_.size() && mantissa_char(text_[end])) {
+            ++end;
+        }
+        if (end == at) {
+            return;
+        }
+        std::size_t full = end;
+        if (v_.context.base_n) {
+            if (end < text_.size() && is_suffix(text_[end])) {
+                full = end + 1;
+            }
+        } else if (end < text_.size() && (text_[end] == 'e' || text_[end] == 'E')) {
+            std::size_t d = end + 1;
+            if (d < text_.size() && text_[d] == '-') {
+                ++d;
+            }
+            if (d < text_.size() && is_digit(text_[d])) {
+                while (d < text_.size() && is_digit(text_[d])) {
+                    ++d;
+                }
+                full = d;
+            }
+        }
+        // Hexadecimal digits come before the letter variables A-F of equal
+        // length.
+        const int rank = -1;
+        for (std::size_t len = full - at; len > 0; --len) {
+            if (at + len > end && len != full - at) {
+                continue;
+            }
+            piece p;
+            p.length = len;
+            p.rank = rank;
+            p.kind = piece_kind::NUMBER;
+            out.push_back(p);
+        }
+    }
+
+    // " > " and a target; "->" and "→" the same. In the free reading blanks
+    // may follow the marker.
+    void add_stores(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
+        constexpr std::array<std::string_view, 3> markers{" > ", "->", "\u2192"};
+        for (std::size_t m = 0; m < markers.size(); ++m) {
+            if (!starts_with_at(text_, at, markers[m])) {
+                continue;
+            }
+            std::size_t name_at = at + markers[m].size();
+            if (pass == reading_pass::FREE) {
+                while (name_at < text_.size() && is_blank(text_[name_at])) {
+                    ++name_at;
+                }
+            }
+            if (name_at >= text_.size()) {
+                continue;
+            }
+            for (const std::uint16_t i : v_.targets_by_text[static_cast<unsigned char>(text_[name_at])]) {
+                const text_name& t = v_.targets[i];
+                if (starts_with_at(text_, name_at, t.text)) {
+                    piece p;
+                    p.length = name_at + t.text.size() - at;
+                    p.rank = static_cast<int>(i);
+                    p.kind = piece_kind::STORE;
+                    p.key = t.key;
+                    p.convenience = m != 0 || name_at != at + markers[m].size();
+                    out.push_back(p);
+                }
+            }
+        }
+    }
+
+    // A unit, ">" and a unit, without blanks. A conversion between units of
+    // one property comes before the names; one between two properties, or
+    // from or to a free unit slot (written with an empty name), only where
+    // nothing else reads.
+    void add_conversions(std::size_t at, std::vector<piece>& out) const {
+        const auto add = [&](int from, int to, std::size_t end) {
+            piece p;
+            p.length = end - at;
+            p.tier = from != v_.free_unit && v_.unit_property[static_cast<std::size_t>(from)] ==
+                                                 v_.unit_property[static_cast<std::size_t>(to)]
+                         ? 0
+                         : 1;
+            p.rank = 1 << 20;
+            p.kind = piece_kind::CONVERSION;
+            p.key = conversion_key(from, to);
+            out.push_back(p);
+        };
+        const auto add_to_units = [&](int from, std::size_t to_at) {
+            if (v_.free_unit >= 0) {
+                add(from, v_.free_unit, to_at);
+            }
+            if (to_at >= text_.size()) {
+                return;
+            }
+            for (const std::uint8_t to : v_.units_by_text[static_cast<unsigned char>(text_[to_at])]) {
+                if (starts_with_at(text_, to_at, v_.unit_text[to])) {
+                    add(from, to, to_at + v_.unit_text[to].size());
+                }
+            }
+        };
+        if (text_[at] == '>' && v_.free_unit >= 0) {
+            add_to_units(v_.free_unit, at + 1);
+        }
+        for (const std::uint8_t from : v_.units_by_text[static_cast<unsigned char>(text_[at])]) {
+            const std::string& from_text = v_.unit_text[from];
+            const std::size_t arrow = at + from_text.size();
+            if (starts_with_at(text_, at, from_text) && arrow < text_.size() && text_[arrow] == '>') {
+                add_to_units(from, arrow + 1);
+            }
+        }
+    }
+
+    const text_vocabulary& v_;
+    std::string_view text_;
+    char point_ = '.';
+};
+
+// Whether a key ends an operand, so that a "-" after it is the minus.
+bool ends_operand(key_code key) {
+    const token_info t = decode_key_code(key);
+    switch (t.kind) {
+        case TOK_CHAR:
+        case TOK_STATS:
+        case TOK_CONVERSION:
+        case TOK_RECALL_SETTING:
+        case TOK_STORE_SETTING:
+            return true;
+        case TOK_ITEM:
+            return key != KEY_START_PAREN && key != KEY_START_BRACK_1 && key != KEY_START_BRACK_2 &&
+                   key != KEY_START_PAREN_HIDDEN;
+        case TOK_OPERATOR: {
+            const operator_kind kind = operator_row(t.opcode).kind;
+            return kind == OPK_POSTFIX || kind == OPK_NO_ARG || kind == OPK_CUSTOM_NO_ARG;
+        }
+        case TOK_UNKNOWN:
+            return false;
+    }
+    return false;
+}
+
+// Code points before byte `at`, plus 1.
+std::size_t column_of(std::string_view text, std::size_t at) {
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return column;
+}
+
+// The byte offset of the first malformed UTF-8 sequence, or the size.
+std::size_t first_bad_utf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = 0;
+        if (c < 0x80) {
+            n = 1;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+        } else {
+            return i;
+        }
+        if (i + n > text.size()) {
+            return i;
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return i;
+            }
+        }
+        i += n;
+    }
+    return text.size();
+}
+
+text_reading failure_at(std::string_view text, std::size_t at) {
+    text_reading r;
+    r.error_column = column_of(text, at);
+    std::size_t end = at;
+    while (end < text.size() && !is_blank(text[end])) {
+        ++end;
+    }
+    r.unread = std::string(text.substr(at, std::max<std::size_t>(end - at, 1)));
+    return r;
+}
+
+// Reads the whole text in one pass, or says where it cannot be read.
+bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_reading& out, std::size_t& stuck_at) {
+    const std::size_t n = text.size();
+    std::vector<piece> pieces;
+    // readable[i]: the text from i on can be read.
+    std::vector<char> readable(n + 1, 0);
+    readable[n] = 1;
+    for (std::size_t at = n; at-- > 0;) {
+        rd.pieces_at(at, pass, pieces, false);
+        readable[at] = static_cast<char>(
+            std::any_of(pieces.begin(), pieces.end(), [&](const piece& p) { return readable[at + p.length] != 0; }));
+    }
+    if (readable[0] == 0) {
+        // The furthest place any reading from the start gets to.
+        // A string rather than a vector: its storage is never null, which
+        // keeps GCC's null-dereference analysis quiet at -O2.
+        std::string reached(n + 1, '\0');
+        reached[0] = 1;
+        stuck_at = 0;
+        for (std::size_t at = 0; at < n; ++at) {
+            if (reached[at] == 0) {
+                continue;
+            }
+            stuck_at = at;
+            rd.pieces_at(at, pass, pieces, false);
+            for (const piece& p : pieces) {
+                reached[at + p.length] = 1;
+            }
+        }
+        return false;
+    }
+    out = {};
+    out.ok = true;
+    out.written_form = pass == reading_pass::WRITTEN;
+    std::size_t at = 0;
+    while (at < n) {
+        rd.pieces_at(at, pass, pieces);
+        const auto chosen =
+            std::find_if(pieces.begin(), pieces.end(), [&](const piece& p) { return readable[at + p.length] != 0; });
+        const piece& p = *chosen;
+        out.convenience = out.convenience || p.convenience;
+        switch (p.kind) {
+            case piece_kind::NUMBER:
+                rd.number_keys(at, p.length, out.keys);
+                break;
+            case piece_kind::NAME:
+                if (p.minus) {
+                    const bool after_operand = !out.keys.empty() && ends_operand(out.keys.back());
+                    out.keys.push_back(after_operand ? KEY_MINUS : rd.base_n() ? KEY_BASE_NEG : KEY_NEG);
+                } else {
+                    out.keys.push_back(p.key);
+                }
+                break;
+            case piece_kind::STORE:
+            case piece_kind::CONVERSION:
+                out.keys.push_back(p.key);
+                break;
+            case piece_kind::BLANK:
+                break;
+        }
+        at += p.length;
+    }
+    return true;
+}
+
+}  // namespace
+
+text_reading read_text(const text_vocabulary& vocabulary, std::string_view utf8) {
+    if (utf8.size() > TEXT_SYNTAX_LIMIT) {
+        return failure_at(utf8, TEXT_SYNTAX_LIMIT);
+    }
+    if (const std::size_t bad = first_bad_utf8(utf8); bad != utf8.size()) {
+        return failure_at(utf8, bad);
+    }
+    const reader rd(vocabulary, utf8);
+    text_reading out;
+    std::size_t stuck_at = 0;
+    if (read_pass(rd, utf8, reading_pass::WRITTEN, out, stuck_at) ||
+        read_pass(rd, utf8, reading_pass::FREE, out, stuck_at)) {
+        return out;
+    }
+    return failure_at(utf8, stuck_at);
+}
+
+text_reading read_text(const calculator& calc, std::string_view utf8) {
+    return read_text(build_text_vocabulary(text_syntax_context_of(calc)), utf8);
+}
+
+std::string input_error_text(const text_reading& reading) {
+    return "Input Error: \"" + reading.unread + "\" at column " + std::to_string(reading.error_column);
+}
+
+}  // namespace vexlor

@@ -1,0 +1,270 @@
+// The calculus step machines driven directly by C++ functions: reference
+// values, the bounds on the number of evaluations, and the fallbacks.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include "core/error_state.h"
+#include "science/calculus/calculus_derivative.h"
+#include "science/calculus/calculus_integral.h"
+#include "science/calculus/calculus_min_max.h"
+#include "science/calculus/calculus_root.h"
+
+namespace vexlor {
+namespace {
+
+using function = std::function<double(double)>;
+
+struct driven {
+    calculus_step last;
+    int evaluations = 0;
+};
+
+// Answers every sample with f until the machine finishes or fails.
+template <class Step>
+driven drive(calculus_step first, Step step, const function& f) {
+    driven d{first, 0};
+    while (d.last.status == step_status::SAMPLE && d.evaluations < 1000000) {
+        ++d.evaluations;
+        d.last = step(f(d.last.value));
+    }
+    return d;
+}
+
+driven integrate(const function& f, double a, double b, double tolerance = 1e-9, bool for_plot = false) {
+    auto s = std::make_unique<integral_state>();
+    const calculus_step first = integral_start(*s, a, b, tolerance, for_plot);
+    return drive(
+        first, [&](double fx) { return integral_step(*s, fx); }, f);
+}
+
+driven differentiate(const function& f, double x) {
+    derivative_state s;
+    const calculus_step first = derivative_start(s, x);
+    return drive(
+        first, [&](double fx) { return derivative_step(s, fx); }, f);
+}
+
+driven find_root(const function& f, double a, double b) {
+    auto s = std::make_unique<root_state>();
+    const calculus_step first = root_start(*s, a, b);
+    return drive(
+        first, [&](double fx) { return root_step(*s, fx); }, f);
+}
+
+driven find_extremum(const function& f, double a, double b, bool maximum, double* value = nullptr) {
+    min_max_state s;
+    const calculus_step first = min_max_start(s, a, b, maximum, MIN_MAX_GRID);
+    const driven d = drive(
+        first, [&](double fx) { return min_max_step(s, fx); }, f);
+    if (value != nullptr) {
+        *value = min_max_value(s);
+    }
+    return d;
+}
+
+struct reference_case {
+    const char* what;
+    function f;
+    double a;
+    double b;  // unused by derivatives
+    double expected;
+    double tolerance;  // absolute
+};
+
+constexpr double PI = std::numbers::pi;
+
+// The expected values were computed once with mpmath 1.3.0 at 40 digits
+// (mp.quad, mp.diff and mp.findroot on the same doubles the cases pass) and
+// rounded to 17 significant digits.
+TEST(CalculusReference, Integrals) {
+    const reference_case cases[] = {
+        {"x^2 on [0, 1]", [](double x) { return x * x; }, 0, 1, 0.33333333333333333, 1e-15},
+        {"e^x on [0, 1]", [](double x) { return std::exp(x); }, 0, 1, 1.7182818284590452, 1e-15},
+        {"sin x on [0, pi]", [](double x) { return std::sin(x); }, 0, PI, 2.0, 1e-15},
+        {"1/x on [1, 2]", [](double x) { return 1 / x; }, 1, 2, 0.69314718055994531, 1e-15},
+        {"sqrt x on [0, 1]", [](double x) { return std::sqrt(x); }, 0, 1, 0.66666666666666667, 1e-8},
+        {"1/(1+x^2) on [0, 1]", [](double x) { return 1 / (1 + x * x); }, 0, 1, 0.78539816339744831, 1e-15},
+        {"e^(-x^2) on [-3, 3]", [](double x) { return std::exp(-x * x); }, -3, 3, 1.7724146965190425, 1e-14},
+        {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, -1.0, 5e-9},
+        {"x sin 10x on [0, 2]", [](double x) { return x * std::sin(10 * x); }, 0, 2, -0.072486959855402121, 1e-14},
+        {"1/sqrt x on [0, 1]", [](double x) { return 1 / std::sqrt(x); }, 0, 1, 2.0, 5e-8},
+        {"cos x on [1, 0]", [](double x) { return std::cos(x); }, 1, 0, -0.84147098480789651, 1e-15},
+        {"x^5 - 3x on [-2, 3]", [](double x) { return x * x * x * x * x - 3 * x; }, -2, 3, 103.33333333333333, 1e-12},
+    };
+    // The tolerances are what the routine achieves: with the single-precision
+    // constants its estimates stop improving near 6e-6 of the integral of
+    // |f| per subinterval, so an integrand with an end singularity (sqrt,
+    // ln, 1/sqrt) ends on the roundoff test short of full precision.
+    for (const reference_case& c : cases) {
+        const driven d = integrate(c.f, c.a, c.b);
+        ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
+        EXPECT_NEAR(d.last.value, c.expected, c.tolerance) << c.what;
+        // 61 points, and 122 more per bisection, 199 bisections at most.
+        EXPECT_LE(d.evaluations, 61 + 122 * 199) << c.what;
+        EXPECT_EQ((d.evaluations - 61) % 122, 0) << c.what;
+    }
+}
+
+TEST(CalculusReference, Derivatives) {
+    const reference_case cases[] = {
+        {"x^3 at 5", [](double x) { return x * x * x; }, 5, 0, 75.0, 1e-10},
+        {"e^x at 1", [](double x) { return std::exp(x); }, 1, 0, 2.7182818284590452, 1e-11},
+        {"sin x at 1", [](double x) { return std::sin(x); }, 1, 0, 0.54030230586813972, 1e-11},
+        {"ln x at 2", [](double x) { return std::log(x); }, 2, 0, 0.5, 1e-11},
+        {"1/x at 0.5", [](double x) { return 1 / x; }, 0.5, 0, -4.0, 1e-9},
+        {"sqrt x at 4", [](double x) { return std::sqrt(x); }, 4, 0, 0.25, 1e-11},
+        {"atan x at 1", [](double x) { return std::atan(x); }, 1, 0, 0.5, 1e-11},
+        {"x^x at 2", [](double x) { return std::pow(x, x); }, 2, 0, 6.7725887222397812, 1e-10},
+        {"tan x at 0.5", [](double x) { return std::tan(x); }, 0.5, 0, 1.2984464104095248, 1e-11},
+        {"e^(-x^2) at 0.7", [](double x) { return std::exp(-x * x); }, 0.7, 0, -0.8576769518581825, 1e-11},
+        {"cosh x at 3", [](double x) { return std::cosh(x); }, 3, 0, 10.017874927409902, 1e-10},
+        {"x^4 at -1.5", [](double x) { return x * x * x * x; }, -1.5, 0, -13.5, 1e-10},
+    };
+    for (const reference_case& c : cases) {
+        const driven d = differentiate(c.f, c.a);
+        ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
+        EXPECT_NEAR(d.last.value, c.expected, c.tolerance) << c.what;
+        // Two values per column, 15 columns at most.
+        EXPECT_LE(d.evaluations, 2 * DERIVATIVE_COLUMNS) << c.what;
+        EXPECT_EQ(d.evaluations % 2, 0) << c.what;
+    }
+}
+
+TEST(CalculusReference, Roots) {
+    const reference_case cases[] = {
+        {"x^2 - 2 on [0, 2]", [](double x) { return x * x - 2; }, 0, 2, 1.4142135623730950, 1e-13},
+        {"cos x - x on [0, 1]", [](double x) { return std::cos(x) - x; }, 0, 1, 0.73908513321516064, 1e-13},
+        {"e^x - x - 2 on [1, 2]", [](double x) { return std::exp(x) - x - 2; }, 1, 2, 1.1461932206205826, 1e-13},
+        {"x^3 - 2x - 5 on [2, 3]", [](double x) { return x * x * x - 2 * x - 5; }, 2, 3, 2.0945514815423266, 1e-13},
+        {"sin x on [3, 4]", [](double x) { return std::sin(x); }, 3, 4, 3.1415926535897932, 1e-13},
+        {"ln x - 1 on [2, 3]", [](double x) { return std::log(x) - 1; }, 2, 3, 2.7182818284590452, 1e-13},
+        {"x - tanh 2x on [0.5, 2]", [](double x) { return x - std::tanh(2 * x); }, 0.5, 2, 0.95750402407726874, 1e-13},
+        {"x^2 - 2 on [-1, -3]", [](double x) { return x * x - 2; }, -1, -3, -1.4142135623730950, 1e-13},
+        {"(x-1)^3 on [0, 3]", [](double x) { return (x - 1) * (x - 1) * (x - 1); }, 0, 3, 1.0, 1e-13},
+        {"x^5 - x - 1 on [1, 2]", [](double x) { return x * x * x * x * x - x - 1; }, 1, 2, 1.1673039782614187, 1e-13},
+        {"1/x - 3 on [0.1, 1]", [](double x) { return 1 / x - 3; }, 0.1, 1, 0.33333333333333333, 1e-13},
+        {"e^-x - x on [1, 0]", [](double x) { return std::exp(-x) - x; }, 1, 0, 0.56714329040978387, 1e-13},
+    };
+    for (const reference_case& c : cases) {
+        const driven d = find_root(c.f, c.a, c.b);
+        ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
+        EXPECT_NEAR(d.last.value, c.expected, c.tolerance) << c.what;
+        // Both ends, 1996 scan steps and 2000 Brent steps at most.
+        EXPECT_LE(d.evaluations, 1998 + ROOT_ITERATIONS) << c.what;
+    }
+}
+
+TEST(CalculusMachines, RootFallbackAndFailure) {
+    // x^2 never changes sign: the scan fails, the minimum lies at the root.
+    const driven touching = find_root([](double x) { return x * x; }, -1, 2);
+    ASSERT_EQ(touching.last.status, step_status::DONE);
+    EXPECT_NEAR(touching.last.value, 0.0, 1e-7);
+    EXPECT_LE(touching.evaluations, 1998 + (ROOT_FALLBACK_GRID + 1) + MIN_MAX_ITERATIONS);
+    // -x^2 touches zero from below: the minimum fails, the maximum finds it.
+    const driven from_below = find_root([](double x) { return -(x - 0.5) * (x - 0.5); }, -1, 2);
+    ASSERT_EQ(from_below.last.status, step_status::DONE);
+    EXPECT_NEAR(from_below.last.value, 0.5, 1e-7);
+    EXPECT_LE(from_below.evaluations, 1998 + 2 * (ROOT_FALLBACK_GRID + 1 + MIN_MAX_ITERATIONS));
+    const driven none = find_root([](double x) { return x * x + 1; }, -1, 1);
+    EXPECT_EQ(none.last.status, step_status::FAILED);
+    EXPECT_EQ(none.last.error, ERR_NO_ROOT_FOUND);
+    EXPECT_EQ(none.evaluations, 1998 + 2 * (ROOT_FALLBACK_GRID + 1 + MIN_MAX_ITERATIONS));
+}
+
+TEST(CalculusMachines, RootAtAnEndOrAtASignChangeLateInTheScan) {
+    EXPECT_EQ(find_root([](double x) { return x - 2; }, 0, 2).last.value, 2.0);
+    EXPECT_EQ(find_root([](double x) { return x; }, 0, 2).last.value, 0.0);
+    // Two roots near the lower end, both ends positive: the scan stops
+    // between them and the bracket up to the upper end holds the second.
+    const driven d = find_root([](double x) { return (x - 0.01) * (x - 0.02); }, 0, 1);
+    ASSERT_EQ(d.last.status, step_status::DONE);
+    EXPECT_NEAR(d.last.value, 0.02, 1e-13);
+}
+
+TEST(CalculusMachines, MinimumAndMaximumInEitherOrder) {
+    const auto sine = [](double x) { return std::sin(x); };
+    for (const bool reversed : {false, true}) {
+        const double a = reversed ? 3.14 : -3.14;
+        const double b = -a;
+        double value = 0.0;
+        const driven low = find_extremum(sine, a, b, false, &value);
+        ASSERT_EQ(low.last.status, step_status::DONE);
+        EXPECT_NEAR(low.last.value, -PI / 2, 1e-7);
+        EXPECT_DOUBLE_EQ(value, -1.0);
+        EXPECT_LE(low.evaluations, MIN_MAX_GRID + 1 + MIN_MAX_ITERATIONS);
+        const driven high = find_extremum(sine, a, b, true, &value);
+        EXPECT_NEAR(high.last.value, PI / 2, 1e-7);
+        EXPECT_DOUBLE_EQ(value, 1.0);
+    }
+    // A parabola: Brent closes in on the vertex between grid points.
+    const driven p = find_extremum([](double x) { return (x - 0.123456789) * (x - 0.123456789); }, -1, 1, false);
+    EXPECT_NEAR(p.last.value, 0.123456789, 1e-8);
+    // An empty interval gives its point.
+    EXPECT_EQ(find_extremum(sine, 2, 2, false).last.value, 2.0);
+}
+
+TEST(CalculusMachines, DerivativeOfAConstantAndAKink) {
+    const driven constant = differentiate([](double) { return 7.0; }, 3);
+    EXPECT_EQ(constant.last.value, 0.0);
+    EXPECT_EQ(constant.evaluations, 4);  // the second column shows no change
+    // |x| at 0: the central differences are all 0.
+    EXPECT_EQ(differentiate([](double x) { return std::fabs(x); }, 0).last.value, 0.0);
+}
+
+TEST(CalculusMachines, IntegralTolerancesAndPlots) {
+    const auto root = [](double x) { return std::sqrt(x); };
+    const driven fine = integrate(root, 0, 1);
+    const driven tighter = integrate(root, 0, 1, 1e-12);  // raised to 1e-9
+    EXPECT_EQ(fine.evaluations, tighter.evaluations);
+    EXPECT_EQ(fine.last.value, tighter.last.value);
+    EXPECT_EQ(integrate(root, 0, 1, -1e-9).evaluations, fine.evaluations);  // the magnitude counts
+    const driven coarse = integrate(root, 0, 1, 1e-3);
+    EXPECT_LT(coarse.evaluations, fine.evaluations);
+    EXPECT_NEAR(coarse.last.value, 2.0 / 3.0, 1e-3 * 2.0 / 3.0);
+    // A plot works to 0.002 at least, with 100 subintervals at most.
+    const driven plotted = integrate(root, 0, 1, 1e-9, true);
+    EXPECT_EQ(plotted.evaluations, integrate(root, 0, 1, 0.002).evaluations);
+    const driven hard = integrate([](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)); }, 0, 1, 1e-9, true);
+    EXPECT_LE(hard.evaluations, 61 + 122 * 99);
+    // A smooth integrand ends after the first rule: its estimate is at the
+    // floor of the single-precision constants (roundoff).
+    integral_state s;
+    const driven smooth = drive(
+        integral_start(s, 0, 1, 1e-9, false), [&](double fx) { return integral_step(s, fx); },
+        [](double x) { return x * x; });
+    EXPECT_EQ(smooth.evaluations, 61);
+    EXPECT_GT(s.abs_error, 0.0);
+    EXPECT_NEAR(s.abs_error, 50 * 1.19209e-07 / 3, 1e-12);
+}
+
+TEST(CalculusMachines, IntegralBackwardsIsNegated) {
+    const auto f = [](double x) { return std::exp(x) * std::sin(3 * x); };
+    const driven forward = integrate(f, -1, 2);
+    const driven backward = integrate(f, 2, -1);
+    EXPECT_EQ(forward.evaluations, backward.evaluations);
+    EXPECT_DOUBLE_EQ(backward.last.value, -forward.last.value);
+    // Empty interval.
+    EXPECT_EQ(integrate(f, 1, 1).last.value, 0.0);
+}
+
+TEST(CalculusMachines, KronrodRuleIsExactForPolynomialsOfDegree91) {
+    // x^90 on [-1, 1] = 2/91; the Gauss part alone is not exact there, so the
+    // error estimate is large but the Kronrod integral is right.
+    kronrod_rule_state r;
+    double x = kronrod_start(r, -1, 1);
+    int points = 1;
+    while (!kronrod_take(r, std::pow(x, 90) + std::pow(x, 91), x)) {
+        ++points;
+    }
+    EXPECT_EQ(points, KRONROD_POINTS);
+    const kronrod_result k = kronrod_finish(r);
+    EXPECT_NEAR(k.integral, 2.0 / 91.0, 1e-15);
+}
+
+}  // namespace
+}  // namespace vexlor
