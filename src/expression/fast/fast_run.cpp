@@ -111,10 +111,11 @@ bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, 
     return true;
 }
 
-// The cancel check the full path makes after each operation, for the
-// operations of the segment at once: on every 16th.
+// The cancel check for the operations of the segment at once: the clock is
+// read on every 256th operation, about as often in time as the full path's
+// every 16th, since an operation here costs a tenth or less.
 void poll_cancel_for(calculator& calc, int operations) {
-    constexpr unsigned POLL_EVERY = 16;
+    constexpr unsigned POLL_EVERY = 256;
     const unsigned before = calc.cancel.operations / POLL_EVERY;
     calc.cancel.operations += static_cast<unsigned>(operations);
     if (calc.cancel.operations / POLL_EVERY != before) {

@@ -69,7 +69,7 @@ int calculus_repeat_start(const operation_list& list, int at) {
 
 void begin_evaluation(calculator& calc) {
     clear_error(calc);
-    reset_cancel_clock(calc);
+    defer_cancel_clock(calc);
 }
 
 namespace {

@@ -22,7 +22,7 @@ namespace vexlor {
 struct calculator;
 
 // Starts an evaluation: the pending error is cleared and the cancel clock
-// starts afresh. The entry line, each plot evaluation and each program
+// starts afresh (at the first look for a cancel). The entry line, each plot evaluation and each program
 // statement start so.
 void begin_evaluation(calculator& calc);
 
