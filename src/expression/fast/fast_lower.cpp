@@ -374,7 +374,18 @@ bool lower_step(lowering& w, const fast_step& step) {
         set_slot(w, slot, c);
         return true;
     }
-    if (!emit(w, {step.code, step.op->opcode, static_cast<std::uint16_t>(slot), static_cast<std::uint16_t>(regs[0]),
+    fast_code code = step.code;
+    const bool real_branch = w.p.key.complex == ST_REAL || w.for_plot;
+    if (code == fast_code::LIBRARY && step.op->opcode == OP_POWER && real_branch &&
+        w.is_constant[static_cast<std::size_t>(regs[1])]) {
+        const calc_value exponent = w.p.registers[static_cast<std::size_t>(regs[1])];
+        if (exponent == real_value(2.0)) {
+            code = fast_code::POWER_2;
+        } else if (exponent == real_value(3.0)) {
+            code = fast_code::POWER_3;
+        }
+    }
+    if (!emit(w, {code, step.op->opcode, static_cast<std::uint16_t>(slot), static_cast<std::uint16_t>(regs[0]),
                   static_cast<std::uint16_t>(regs[1])})) {
         return false;
     }

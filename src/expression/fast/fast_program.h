@@ -39,6 +39,8 @@ enum class fast_code : std::uint8_t {
     XOR,
     NOT,
     LIBRARY,  // r[dst] = the library function `opcode` of r[a] (and r[b])
+    POWER_2,  // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY where pow must be called
+    POWER_3,  // r[a]^3 likewise
 };
 
 struct fast_instruction {

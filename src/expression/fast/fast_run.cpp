@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "expression/dispatch/compute_internal.h"
+#include "expression/fast/fast_powers.h"
 #include "format/fp_protection.h"
 
 namespace vexlor {
@@ -97,6 +98,17 @@ bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, 
             case fast_code::NOT:
                 d = truth(!is_true(a));
                 break;
+            case fast_code::POWER_2:
+            case fast_code::POWER_3: {
+                // What the real branch of the power gives for a nonzero base
+                // and the exponent 2 or 3: pow itself.
+                double v = 0.0;
+                if (in->code == fast_code::POWER_2 ? power_2_as_pow(a.re, v) : power_3_as_pow(a.re, v)) {
+                    d = real_value(v);
+                    break;
+                }
+                [[fallthrough]];
+            }
             case fast_code::LIBRARY: {
                 bool handled = false;
                 const calc_value v = compute_library_call(calc, in->opcode, a, b, real_branch, handled);
