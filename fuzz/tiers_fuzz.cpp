@@ -1,7 +1,7 @@
-// The evaluator's two tiers against each other: an expression and variable
-// values, evaluated from the same state on the fast tier and on the full path
-// alone, must give the same value bits, the same error (kind, message,
-// info), the same Ans and the same memory. A difference aborts.
+// The evaluator's two tiers against each other: two calculators, one on the
+// fast tier and one on the full path alone, given the same settings, values
+// and evaluations, must give the same value bits, the same error (kind,
+// message, info), the same Ans and the same memory. A difference aborts.
 //
 // The input: a header of 8 bytes, then the expression.
 //   0  the form of the rest: % 3 = 0 text in the batch front end's syntax,
@@ -87,24 +87,40 @@ bool canceled(const testing::tier_outcome& o) {
     return o.errors.error_pending && o.errors.last_kind == ERR_OPERATION_CANCELED;
 }
 
-// Both tiers from the same memory and cancel state; aborts on a difference.
-void compare(fuzz_calculator& f, std::span<const key_code> keys, const operation_list* list, bool for_plot) {
-    calculator& calc = f.calc;
-    const memory_state start = calc.memory;
-    const cancel_state cancel = calc.cancel;
-    keep_taps_pending(f);
-    const testing::tier_outcome full = testing::run_on_tier(calc, start, false, keys, list, for_plot);
-    calc.cancel = cancel;
-    keep_taps_pending(f);
-    const testing::tier_outcome fast = testing::run_on_tier(calc, start, true, keys, list, for_plot);
+// The same evaluation in both calculators; aborts on a difference. Returns
+// false when either was canceled: the two may then differ from here on.
+bool compare(fuzz_calculator& full_f, fuzz_calculator& fast_f, std::span<const key_code> keys,
+             const operation_list* full_list, const operation_list* fast_list, bool for_plot) {
+    keep_taps_pending(full_f);
+    keep_taps_pending(fast_f);
+    const bool compiled = full_list != nullptr;
+    const testing::tier_outcome full =
+        testing::evaluate_in(full_f.calc, keys, compiled ? full_list : nullptr, for_plot);
+    const testing::tier_outcome fast =
+        testing::evaluate_in(fast_f.calc, keys, compiled ? fast_list : nullptr, for_plot);
     if (canceled(full) || canceled(fast)) {
-        return;
+        return false;
     }
     const std::string difference = testing::tier_difference(full, fast);
     if (!difference.empty()) {
-        std::fprintf(stderr, "the tiers differ: %s\n", difference.c_str());
+        std::fprintf(stderr, "the tiers differ: %s\nkeys:", difference.c_str());
+        for (const key_code k : keys) {
+            std::fprintf(stderr, " %d", static_cast<int>(k));
+        }
+        std::fprintf(stderr, "\n%s\n", compiled ? "as a compiled list" : "through the execute entry point");
         std::abort();
     }
+    return true;
+}
+
+// The settings and values of the header, in one calculator.
+void set_up(calculator& calc, const std::array<std::uint8_t, HEADER>& h) {
+    calc.settings.angle = static_cast<angle_unit>(h[1] % 3);
+    calc.settings.complex = static_cast<complex_format>(h[2] % 3);
+    calc.settings.face = FACES[h[3] % FACES.size()];
+    memory_store(calc, INDEX_X, table_value(h[5]));
+    memory_store(calc, INDEX_Y, table_value(h[6]));
+    memory_store(calc, INDEX_A, table_value(h[7]));
 }
 
 }  // namespace
@@ -116,31 +132,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < HEADER) {
         return 0;
     }
-    const auto f = started_calculator();
-    calculator& calc = f->calc;
-    limit_long_computations(*f);
     input_reader in({data, size});
-    const std::uint8_t form = in.byte();
-    calc.settings.angle = static_cast<angle_unit>(in.byte() % 3);
-    calc.settings.complex = static_cast<complex_format>(in.byte() % 3);
-    calc.settings.face = FACES[in.byte() % FACES.size()];
-    const bool for_plot = in.byte() % 2 == 1;
-    std::uint8_t x = in.byte();
-    memory_store(calc, INDEX_X, table_value(x));
-    memory_store(calc, INDEX_Y, table_value(in.byte()));
-    memory_store(calc, INDEX_A, table_value(in.byte()));
-    const std::vector<key_code> keys = keys_of(calc, form, in);
+    std::array<std::uint8_t, HEADER> h{};
+    for (std::uint8_t& b : h) {
+        b = in.byte();
+    }
+    const auto fast = started_calculator();
+    const auto full = second_calculator();
+    full->calc.expression.fast.enabled = false;
+    for (fuzz_calculator* f : {fast.get(), full.get()}) {
+        limit_long_computations(*f);
+        set_up(f->calc, h);
+    }
+    const std::vector<key_code> keys = keys_of(fast->calc, h[0], in);
     if (keys.empty()) {
         return 0;
     }
-    compare(*f, keys, nullptr, for_plot);
-    operation_list list;
-    calc.errors = {};
-    compile_key_sequence(calc, keys, list);
-    for (int pass = 0; pass < 2; ++pass) {
-        memory_store(calc, INDEX_X, table_value(++x));
-        compare(*f, keys, &list, for_plot);
+    const bool for_plot = h[4] % 2 == 1;
+    if (!compare(*full, *fast, keys, nullptr, nullptr, for_plot)) {
+        return 0;
     }
-    f->sys.boxes.clear();
+    operation_list full_list;
+    operation_list fast_list;
+    compile_key_sequence(full->calc, keys, full_list);
+    compile_key_sequence(fast->calc, keys, fast_list);
+    std::uint8_t x = h[5];
+    for (int pass = 0; pass < 2; ++pass) {
+        ++x;
+        memory_store(full->calc, INDEX_X, table_value(x));
+        memory_store(fast->calc, INDEX_X, table_value(x));
+        if (!compare(*full, *fast, keys, &full_list, &fast_list, for_plot)) {
+            return 0;
+        }
+    }
     return 0;
 }

@@ -31,16 +31,32 @@ constexpr int INDEX_X = 59, INDEX_Y = 60;
 constexpr key_code RECALL_Y = 860, GT = 391, FLOOR = 167, ABS = 19, COS = 6, TAN = 7, LN = 11, FN_INT = 468,
                    IMAGINARY = 120, MAX = 400;
 
+// Two calculators in step: `calc` on the fast tier, `full` on the full path
+// alone. Whatever a test sets in `calc` before compare() is copied to `full`.
 struct fast_tier : ::testing::Test {
     std::unique_ptr<testing::test_calculator> t = std::make_unique<testing::test_calculator>();
+    std::unique_ptr<testing::test_calculator> t_full = std::make_unique<testing::test_calculator>();
     calculator& calc = t->calc;
+    calculator& full = t_full->calc;
+    operation_list full_list;
 
-    // Both tiers from the memory now; the difference, "" when none.
-    std::string compare(const std::vector<key_code>& keys, const operation_list* list, bool for_plot) {
-        const memory_state start = calc.memory;
-        const testing::tier_outcome full = testing::run_on_tier(calc, start, false, keys, list, for_plot);
-        const testing::tier_outcome fast = testing::run_on_tier(calc, start, true, keys, list, for_plot);
-        return testing::tier_difference(full, fast);
+    fast_tier() { full.expression.fast.enabled = false; }
+
+    // The same evaluation in both, from the same settings and memory; the
+    // difference, "" when none. With `list`, the list of `calc`; `full`
+    // compiles its own from `keys` when `compile` is set.
+    std::string compare(const std::vector<key_code>& keys, const operation_list* list, bool for_plot,
+                        bool compile = true) {
+        full.settings = calc.settings;
+        full.memory = calc.memory;
+        if (list != nullptr && compile) {
+            begin_evaluation(full);
+            testing::compile_list(full, keys, full_list);
+        }
+        const testing::tier_outcome a =
+            testing::evaluate_in(full, keys, list == nullptr ? nullptr : &full_list, for_plot);
+        const testing::tier_outcome b = testing::evaluate_in(calc, keys, list, for_plot);
+        return testing::tier_difference(a, b);
     }
 
     const fast_program* lowered(const std::vector<key_code>& keys, operation_list& list, bool for_plot = false) {
@@ -84,13 +100,14 @@ TEST_F(fast_tier, RandomExpressionsGiveTheSameOutcomeOnBothTiers) {
         // other values and, the last time, another angle unit.
         ASSERT_EQ(compare(keys, nullptr, for_plot), "") << "case " << n;
         operation_list list;
+        begin_evaluation(calc);
         testing::compile_list(calc, keys, list);
         for (int pass = 0; pass < 3; ++pass) {
             memory_store(calc, INDEX_X, {value_of(rng), 0.0});
             if (pass == 2) {
                 calc.settings.angle = static_cast<angle_unit>((calc.settings.angle + 1) % 3);
             }
-            ASSERT_EQ(compare(keys, &list, for_plot), "") << "case " << n << " pass " << pass;
+            ASSERT_EQ(compare(keys, &list, for_plot, pass == 0), "") << "case " << n << " pass " << pass;
         }
         const fast_program* p = fast_program_for(calc, list, for_plot);
         whole += p != nullptr && p->whole ? 1 : 0;
@@ -184,8 +201,6 @@ TEST_F(fast_tier, FallsBackToTheFullPathForTheFirstErrorAndComplexResults) {
             memory_store(calc, INDEX_X, c.x);
             memory_store(calc, 10, {7.0, 0.0});
             EXPECT_EQ(compare(c.keys, nullptr, false), "") << c.what;
-            calc.expression.fast.enabled = true;
-            testing::execute(calc, c.keys);
             if (face == COMP_MODE) {  // the plot face computes some without snapping
                 EXPECT_EQ(error_pending(calc) ? calc.errors.last_kind : -1, c.error) << c.what;
             }
@@ -228,6 +243,7 @@ TEST_F(fast_tier, CalculusCallsRunTheirExpressionOnTheFastTier) {
     EXPECT_EQ(p->segment_at[0], 0);  // the integrand, where every repeat starts
     memory_store(calc, INDEX_X, {5.0, 0.0});
     EXPECT_EQ(compare(real_integrand, &list, false), "");
+    memory_store(calc, INDEX_X, {5.0, 0.0});
     begin_evaluation(calc);
     const calc_value v = run_evaluation(calc, list, false);
     EXPECT_NEAR(v.re, 2.0 * std::cos(1.0) + std::sin(1.0) - 2.0 * std::sin(1.0), 1e-9);

@@ -1,7 +1,8 @@
 #pragma once
-// Running one operation list on both tiers of the evaluator from the same
-// state and telling the first difference: the value's bits, the error (kind,
-// message, info), Ans and its kind, and every memory variable.
+// Running the same evaluations in two calculators, one on the fast tier and
+// one on the full path alone, and telling the first difference: the value's
+// bits, the error (kind, message, info), Ans and its kind, and every memory
+// variable.
 
 #include <bit>
 #include <cstdint>
@@ -32,13 +33,12 @@ inline std::string shown(calc_value v) {
     return std::to_string(v.re) + (v.im == 0.0 ? "" : " " + std::to_string(v.im) + "i");
 }
 
-// Runs from the memory `start` on the fast tier or the full path alone: the
-// keys through execute_key_sequence when `list` is null, else the list.
-inline tier_outcome run_on_tier(calculator& calc, const memory_state& start, bool fast, std::span<const key_code> keys,
-                                const operation_list* list, bool for_plot) {
-    calc.memory = start;
-    calc.errors = {};
-    calc.expression.fast.enabled = fast;
+// One evaluation in a session: the keys through execute_key_sequence when
+// `list` is null, else the list. Two calculators, one with the fast tier
+// switched off, given the same settings, values and evaluations, must stay
+// alike in everything the tiers decide.
+inline tier_outcome evaluate_in(calculator& calc, std::span<const key_code> keys, const operation_list* list,
+                                bool for_plot) {
     tier_outcome out;
     if (list == nullptr) {
         out.value = execute_key_sequence(calc, keys, for_plot);
@@ -48,7 +48,6 @@ inline tier_outcome run_on_tier(calculator& calc, const memory_state& start, boo
     }
     out.errors = calc.errors;
     out.memory = calc.memory;
-    calc.expression.fast.enabled = true;
     return out;
 }
 
