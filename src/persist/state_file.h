@@ -18,8 +18,8 @@ namespace vexlor {
 
 struct calculator;
 
-inline constexpr int STATE_ITEM_COUNT = 8;       // items that can be saved
-inline constexpr std::size_t STATE_LINE_LIMIT = 1008;  // a longer line reads as empty
+inline constexpr int STATE_ITEM_COUNT = 8;                   // items that can be saved
+inline constexpr std::size_t STATE_LINE_LIMIT = 1008;        // a longer line reads as empty
 inline constexpr std::size_t STATE_FILE_LIMIT = 16U << 20U;  // bytes a load reads at most
 inline constexpr std::string_view STATE_REVISION = "2.6A";
 inline constexpr std::string_view STATE_EXTENSION = ".state";

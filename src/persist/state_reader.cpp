@@ -44,8 +44,7 @@ int key_list(std::string_view text, Keys& keys, int room) {
             break;
         }
         const long v = std::strtol(field.c_str(), nullptr, 10);
-        keys[static_cast<std::size_t>(count++)] =
-            static_cast<key_code>(v < 0 || v > KEY_CODE_LIMIT ? 0 : v);
+        keys[static_cast<std::size_t>(count++)] = static_cast<key_code>(v < 0 || v > KEY_CODE_LIMIT ? 0 : v);
         if (comma == std::string_view::npos) {
             break;
         }
@@ -180,9 +179,9 @@ private:
     bool revision(std::string_view text) {
         const double revision = read_state_number(text);
         if (revision > 2.6 + 1e-9) {
-            calc_.system().message_box(
-                "Error", "The state file requires a more recent revision of Vexlor in order to load.",
-                box_icon::WARNING);
+            calc_.system().message_box("Error",
+                                       "The state file requires a more recent revision of Vexlor in order to load.",
+                                       box_icon::WARNING);
             refused = true;
             return false;
         }
@@ -269,57 +268,139 @@ private:
             case 1:
                 e.line.count = integer(0, ENTRY_KEY_LIMIT, 0);
                 break;
-            case 2: p.grid = flag(true); break;
-            case 3: p.connect = flag(true); break;
-            case 4: p.cursor = static_cast<plot_cursor>(integer(0, 3, 0)); break;
-            case 5: p.type = static_cast<plot_type>(integer(0, 3, 0)); break;
-            case 6: real(p.x_min); break;
-            case 7: real(p.x_max); break;
-            case 8: real(p.y_max); break;
-            case 9: real(p.y_min); break;
-            case 10: real(p.t.max); break;
-            case 11: real(p.t.min); break;
-            case 12: real(p.t.step); break;
-            case 13: p.lock_x = flag(false); break;
-            case 14: p.lock_y = flag(false); break;
-            case 15: s.decimal_digits = integer(0, 10, 4); break;
-            case 16: s.format = static_cast<number_format>(integer(0, 3, 0)); break;
-            case 17: s.mark = static_cast<decimal_mark>(integer(0, 1, 0)); break;
-            case 18: s.angle = static_cast<angle_unit>(integer(0, 2, 0)); break;
+            case 2:
+                p.grid = flag(true);
+                break;
+            case 3:
+                p.connect = flag(true);
+                break;
+            case 4:
+                p.cursor = static_cast<plot_cursor>(integer(0, 3, 0));
+                break;
+            case 5:
+                p.type = static_cast<plot_type>(integer(0, 3, 0));
+                break;
+            case 6:
+                real(p.x_min);
+                break;
+            case 7:
+                real(p.x_max);
+                break;
+            case 8:
+                real(p.y_max);
+                break;
+            case 9:
+                real(p.y_min);
+                break;
+            case 10:
+                real(p.t.max);
+                break;
+            case 11:
+                real(p.t.min);
+                break;
+            case 12:
+                real(p.t.step);
+                break;
+            case 13:
+                p.lock_x = flag(false);
+                break;
+            case 14:
+                p.lock_y = flag(false);
+                break;
+            case 15:
+                s.decimal_digits = integer(0, 10, 4);
+                break;
+            case 16:
+                s.format = static_cast<number_format>(integer(0, 3, 0));
+                break;
+            case 17:
+                s.mark = static_cast<decimal_mark>(integer(0, 1, 0));
+                break;
+            case 18:
+                s.angle = static_cast<angle_unit>(integer(0, 2, 0));
+                break;
             case 19: {
                 const int f = integer(0, FACE_COUNT - 1, COMP_MODE);
                 face = f == PROG_MODE ? COMP_MODE : f;
                 break;
             }
-            case 20: s.bits = static_cast<word_size>(integer(0, 2, 1)); break;
-            case 21: s.base = static_cast<number_base>(integer(0, 3, 2)); break;
-            case 22: s.stats_var = static_cast<stats_vars>(integer(0, 1, 0)); break;
-            case 23: s.regression = static_cast<regression_model>(integer(0, 3, 0)); break;
-            case 24: s.key_click = flag(false); break;
-            case 25: e.history.count = integer(0, HISTORY_LIMIT, 0); break;
-            case 26: e.line.cursor = integer(0, ENTRY_KEY_LIMIT + 1, 0); break;
-            case 27: e.line.cursor_shown = flag(false); break;
-            case 28: e.line.entry_done = flag(false); break;
-            case 29: e.line.no_auto_answer = flag(false); break;
-            case 30: p.trace_function[0] = integer(0, 5, 0); break;
-            case 31: p.trace_function[1] = integer(0, 5, 0); break;
-            case 32: p.trace_function[2] = integer(0, 5, 0); break;
-            case 33: calc_.memory.ans.re = read_state_number(payload); break;
+            case 20:
+                s.bits = static_cast<word_size>(integer(0, 2, 1));
+                break;
+            case 21:
+                s.base = static_cast<number_base>(integer(0, 3, 2));
+                break;
+            case 22:
+                s.stats_var = static_cast<stats_vars>(integer(0, 1, 0));
+                break;
+            case 23:
+                s.regression = static_cast<regression_model>(integer(0, 3, 0));
+                break;
+            case 24:
+                s.key_click = flag(false);
+                break;
+            case 25:
+                e.history.count = integer(0, HISTORY_LIMIT, 0);
+                break;
+            case 26:
+                e.line.cursor = integer(0, ENTRY_KEY_LIMIT + 1, 0);
+                break;
+            case 27:
+                e.line.cursor_shown = flag(false);
+                break;
+            case 28:
+                e.line.entry_done = flag(false);
+                break;
+            case 29:
+                e.line.no_auto_answer = flag(false);
+                break;
+            case 30:
+                p.trace_function[0] = integer(0, 5, 0);
+                break;
+            case 31:
+                p.trace_function[1] = integer(0, 5, 0);
+                break;
+            case 32:
+                p.trace_function[2] = integer(0, 5, 0);
+                break;
+            case 33:
+                calc_.memory.ans.re = read_state_number(payload);
+                break;
             case 34:
                 if (flag(true)) {
                     e.result.text.clear();
                 }
                 break;
-            case 35: e.result.shows_answer = flag(false); break;
-            case 36: p.trace_function[3] = integer(0, 5, 0); break;
-            case 37: real(p.v.max); break;
-            case 38: real(p.v.min); break;
-            case 39: real(p.v.step); break;
-            case 40: real(p.view_angle_h); break;
-            case 41: real(p.view_angle_v); break;
-            case 43: p.type_3d = static_cast<plot_type_3d>(integer(0, 2, 0)); break;
-            case 44: real(p.z_scale); break;
-            case 46: calc_.listmatrix.matrices.editor_current = integer(0, MATRIX_VAR_COUNT - 1, 0); break;
+            case 35:
+                e.result.shows_answer = flag(false);
+                break;
+            case 36:
+                p.trace_function[3] = integer(0, 5, 0);
+                break;
+            case 37:
+                real(p.v.max);
+                break;
+            case 38:
+                real(p.v.min);
+                break;
+            case 39:
+                real(p.v.step);
+                break;
+            case 40:
+                real(p.view_angle_h);
+                break;
+            case 41:
+                real(p.view_angle_v);
+                break;
+            case 43:
+                p.type_3d = static_cast<plot_type_3d>(integer(0, 2, 0));
+                break;
+            case 44:
+                real(p.z_scale);
+                break;
+            case 46:
+                calc_.listmatrix.matrices.editor_current = integer(0, MATRIX_VAR_COUNT - 1, 0);
+                break;
             case 47: {
                 // Only the faces that the dynamic mode button can show.
                 const int f = integer(0, 100, STATS_MODE);
@@ -327,8 +408,12 @@ private:
                     f == STATS_MODE || f == MATRIX_MODE || f == LIST_MODE ? static_cast<calc_face>(f) : STATS_MODE;
                 break;
             }
-            case 48: s.complex = static_cast<complex_format>(integer(0, 2, 0)); break;
-            case 49: calc_.memory.ans.im = read_state_number(payload); break;
+            case 48:
+                s.complex = static_cast<complex_format>(integer(0, 2, 0));
+                break;
+            case 49:
+                calc_.memory.ans.im = read_state_number(payload);
+                break;
             case 50:
                 if (flag(false)) {
                     calc_.memory.last_result = result_kind::MATRIX;
@@ -336,7 +421,9 @@ private:
                     calc_.memory.last_result = result_kind::SCALAR;
                 }
                 break;
-            case 51: calc_.listmatrix.lists.editor_current = integer(0, LIST_VAR_COUNT - 1, 0); break;
+            case 51:
+                calc_.listmatrix.lists.editor_current = integer(0, LIST_VAR_COUNT - 1, 0);
+                break;
             case 52:
                 if (flag(false)) {
                     calc_.memory.last_result = result_kind::LIST;
@@ -344,7 +431,9 @@ private:
                     calc_.memory.last_result = result_kind::SCALAR;
                 }
                 break;
-            case 53: p.plots_on = flag(true); break;
+            case 53:
+                p.plots_on = flag(true);
+                break;
             default:
                 break;  // 42 and 45 (colour, brightness) are written, not read
         }
@@ -412,9 +501,9 @@ state_load_result load_state_text(calculator& calc, std::string_view text) {
         result.stopped_at_byte = pos;
     }
     result.refused_revision = reader.refused;
-    if (!reader.refused) {
-        reader.finish();
-    }
+    // Whatever was applied, also before a refused revision line, is made
+    // consistent.
+    reader.finish();
     result.face = reader.face;
     return result;
 }

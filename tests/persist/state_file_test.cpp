@@ -37,8 +37,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 TEST(state_number, texts_of_the_format) {
     const std::vector<std::pair<double, std::string>> cases{
-        {0.0, "0.0"},          {100.0, "1.0e2"},       {0.5, "5.0e-1"},   {1.5, "1.5"},
-        {123456.789, "1.23456789e5"}, {-2.5e-12, "-2.5e-12"}, {1e100, "1.0e100"}, {-1.0, "-1.0"},
+        {0.0, "0.0"},           {100.0, "1.0e2"},   {0.5, "5.0e-1"}, {1.5, "1.5"}, {123456.789, "1.23456789e5"},
+        {-2.5e-12, "-2.5e-12"}, {1e100, "1.0e100"}, {-1.0, "-1.0"},
     };
     for (const auto& [x, text] : cases) {
         EXPECT_EQ(state_number_text(x), text) << x;
@@ -102,6 +102,9 @@ TEST_F(state_file_test, revision_blank_line_and_field_rules) {
     EXPECT_EQ(t.sys.boxes.back().caption, "Error");
     EXPECT_EQ(t.sys.boxes.back().text, "The state file requires a more recent revision of Vexlor in order to load.");
     EXPECT_EQ(t.calc.settings.decimal_digits, 4);
+    // What came before a refused revision line stays, made consistent.
+    load_state_text(t.calc, "V: 2.6A\r\nO: 26:6\r\nV: 6.6A\r\n");
+    EXPECT_LE(t.calc.entry.line.cursor, t.calc.entry.line.count);
 
     const state_load_result blank = load_state_text(t.calc, "V: 2.6B\r\nO: 15:7\r\n\r\nO: 16:2\r\n");
     EXPECT_FALSE(blank.refused_revision);
