@@ -36,6 +36,14 @@ int end_watch(const fp_protection& guard) {
 
 bool end_fp_watch(const fp_protection& guard) { return end_watch(guard) != 0; }
 
+bool watched_flags_set() { return std::fetestexcept(WATCHED_FLAGS) != 0; }
+
+void clear_watched_flags() {
+    if (watched_flags_set()) {
+        std::feclearexcept(WATCHED_FLAGS);
+    }
+}
+
 bool end_fp_protection(calculator& calc, const fp_protection& guard, std::source_location where) {
     const int raised = end_watch(guard);
     if (raised == 0) {

@@ -47,4 +47,10 @@ bool end_fp_protection(calculator& calc, const fp_protection& guard,
 // by `guard`.
 bool end_fp_watch(const fp_protection& guard);
 
+// Whether a watched flag is set now (one cheap test, nothing changed).
+bool watched_flags_set();
+
+// Clears the watched flags.
+void clear_watched_flags();
+
 }  // namespace vexlor

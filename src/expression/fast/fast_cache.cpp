@@ -31,8 +31,16 @@ fast_program* fast_program_for(calculator& calc, const operation_list& list, boo
     if (list.revision == 0) {
         return t.scratch.pins == 0 ? lowered(calc, list, key, t.scratch) : nullptr;
     }
-    for (fast_program& p : t.cache) {
+    // The list run last first: a plot or a calculus call runs one list over
+    // and over.
+    fast_program& last = t.cache[static_cast<std::size_t>(t.last_used)];
+    if (last.revision == list.revision && last.count == list.count && last.key == key) {
+        return &last;
+    }
+    for (std::size_t i = 0; i < t.cache.size(); ++i) {
+        fast_program& p = t.cache[i];
         if (p.revision == list.revision && p.count == list.count) {
+            t.last_used = static_cast<int>(i);
             if (p.key == key) {
                 return &p;
             }
@@ -41,8 +49,10 @@ fast_program* fast_program_for(calculator& calc, const operation_list& list, boo
     }
     for (int tries = 0; tries < FAST_CACHE_ENTRIES; ++tries) {
         fast_program& p = t.cache[static_cast<std::size_t>(t.next_victim)];
+        const int victim = t.next_victim;
         t.next_victim = (t.next_victim + 1) % FAST_CACHE_ENTRIES;
         if (p.pins == 0) {
+            t.last_used = victim;
             return lowered(calc, list, key, p);
         }
     }

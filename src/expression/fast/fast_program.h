@@ -109,6 +109,7 @@ struct fast_tier_state {
     bool enabled = true;  // off: every list runs on the full path (the tests compare the tiers)
     std::array<fast_program, FAST_CACHE_ENTRIES> cache{};
     int next_victim = 0;
+    int last_used = 0;
     fast_program scratch;  // a list without a revision is lowered here for each run
 };
 

@@ -144,9 +144,16 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
     // kept; when the run is given up, the full path meets the same error (or
     // an earlier one) and writes everything else again.
     const bool info_was_empty = calc.errors.info.empty();
-    const fp_protection guard = begin_fp_protection();
-    const bool ran = run_instructions(calc, p, s, real_branch);
-    const bool faulted = end_fp_watch(guard);
+    // The watched flags are tested once, after the run. Set then, they were
+    // raised by the run or were set before it: the run is made once more
+    // with them saved and cleared, which tells, and puts them back after.
+    bool ran = run_instructions(calc, p, s, real_branch);
+    bool faulted = false;
+    if (ran && !error_pending(calc) && watched_flags_set()) {
+        const fp_protection guard = begin_fp_protection();
+        ran = run_instructions(calc, p, s, real_branch);
+        faulted = end_fp_watch(guard);
+    }
     if (!ran || faulted || error_pending(calc)) {
         if (error_pending(calc)) {
             clear_error(calc);
@@ -154,6 +161,10 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
                 calc.errors.info.clear();
             }
         }
+        // The flags this run raised cannot be told from any set before it;
+        // none of them means anything to the full path, which protects each
+        // of its steps on its own.
+        clear_watched_flags();
         return false;
     }
     const calc_value* const r = p.registers.data();
