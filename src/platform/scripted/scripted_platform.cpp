@@ -35,7 +35,7 @@ local_time scripted_platform::now() { return now_; }
 
 bool scripted_platform::take_cancel_request() {
     if (cancel_requests_ == 0) {
-        return false;
+        return cancel_source != nullptr && cancel_source(cancel_source_context);
     }
     --cancel_requests_;
     return true;

@@ -85,6 +85,11 @@ public:
 
     // --- script: pending input seen by the cancel poll ---
     void queue_cancel_request() { ++cancel_requests_; }
+    // A source of cancel requests from outside the script (the batch front
+    // end's interrupt key and time limit), asked when no queued request is
+    // waiting; none by default.
+    bool (*cancel_source)(void* context) = nullptr;
+    void* cancel_source_context = nullptr;
     void queue_press(face_point p) { presses_.push_back(p); }
     void queue_paint() { paint_pending_ = true; }
     [[nodiscard]] std::size_t pending_presses() const { return presses_.size(); }
