@@ -94,7 +94,7 @@ std::string visible_8bit(std::string_view text) {
     out.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (is_control(widen_char(byte))) {
+        if (c != '\n' && is_control(widen_char(byte))) {
             append_escaped_byte(out, byte);
         } else {
             out += c;

@@ -22,7 +22,8 @@ std::string visible_utf8(std::string_view utf8, std::size_t max_characters = EXC
 
 // The same for a text of the calculator's 8-bit set (common/charset.h), in
 // that set, whole: the bytes that widen to a control character (0-31, 127
-// and 129-143) are written as "\xNN".
+// and 129-143) are written as "\xNN", except the line break, which a
+// message may hold.
 std::string visible_8bit(std::string_view text);
 
 }  // namespace vexlor

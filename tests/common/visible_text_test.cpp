@@ -47,6 +47,7 @@ TEST(VisibleText, LongTextsAreCutToAnExcerpt) {
 TEST(VisibleText, EightBitTextKeepsItsCharactersAndEscapesControls) {
     EXPECT_EQ(visible_8bit("km\x80mile \x90\x97"), "km\x80mile \x90\x97");  // arrow, Greek
     EXPECT_EQ(visible_8bit(std::string("a\x1b\0\x7f\x85", 5)), "a\\x1B\\x00\\x7F\\x85");
+    EXPECT_EQ(visible_8bit("two\nlines\r"), "two\nlines\\x0D");
 }
 
 }  // namespace

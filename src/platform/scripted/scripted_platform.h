@@ -44,6 +44,9 @@ public:
     void set_busy(bool busy) override;
     std::optional<std::string> read_setting(std::string_view key) override;
     bool write_setting(std::string_view key, std::string_view text) override;
+    // All or none, like a store in one file; counted in `settings_writes`.
+    bool write_settings(std::span<const setting_text> settings) override;
+    std::string settings_store_fault() override { return settings_fault; }
     std::filesystem::path user_data_folder() override;
     std::filesystem::path app_data_folder() override;
     void play_sound(std::string_view file_name) override;
@@ -106,6 +109,10 @@ public:
     int paints_processed = 0;
     bool help_viewer_available = true;
     bool settings_writable = true;
+    // What settings_store_fault tells; while it is not empty, every write
+    // of the store fails.
+    std::string settings_fault;
+    int settings_writes = 0;  // write_settings calls that succeeded
     std::map<std::string, std::string, std::less<>> settings;
     std::string clipboard;     // the clipboard's text (UTF-8)
     int clipboard_writes = 0;  // every set_clipboard_text call
