@@ -156,6 +156,17 @@ public:
     // text.
     virtual std::string clipboard_text() { return {}; }
 
+    // --- File dialogs ---
+    // Asks the user for a file to open (`save` false) or to save to, showing
+    // the files whose names match `pattern` (such as "*.state"). The chosen
+    // path, in the file system's own encoding; nothing when the user
+    // cancels. A platform without file dialogs always answers nothing.
+    virtual std::optional<std::filesystem::path> choose_file(bool save, std::string_view pattern) {
+        (void)save;
+        (void)pattern;
+        return std::nullopt;
+    }
+
     // --- Dialogs ---
     // Runs the modal dialog built from `layout`, driven by `procedure` (see
     // dialog.h), and returns once the procedure has ended it: the result the
