@@ -22,6 +22,7 @@
 #include "listmatrix/listmatrix_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
+#include "tools/tools_state.h"
 
 namespace vexlor {
 
@@ -54,6 +55,7 @@ struct calculator {
     stats_data stats;
     entry_state entry;        // the entry line, its history and the result line
     calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
+    tools_state tools;        // the TVM values, the last conversion and constant chosen
 
 private:
     platform* sys_;
