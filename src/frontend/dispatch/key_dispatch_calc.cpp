@@ -11,6 +11,7 @@
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/keypad/shift_keys.h"
 #include "frontend/render/indicators.h"
+#include "frontend/tools/tool_keys.h"
 #include "stats/stats_entry.h"
 #include "stats/stats_title.h"
 
@@ -255,9 +256,13 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
             // The statistics list dialog comes with the statistics dialogs;
             // while an error is shown the key is refused as a done key.
             return error_pending(calc) ? KEY_DONE : KEY_NOTHING;
+        case CONSTANT_SELECTION:
+            return constant_selection_key(calc, repaint);
+        case CONVERSION_SELECTION:
+            return conversion_selection_key(calc, repaint);
         default:
-            // Cnst, Conv, Test, Math, Vars, Summary and Stats Plot come with
-            // the tools and the statistics dialogs.
+            // Test, Math, Vars, Summary and Stats Plot come with the
+            // catalogs and the statistics dialogs.
             return KEY_NOTHING;
     }
 }

@@ -91,7 +91,8 @@ public:
 
     // --- what happened ---
     std::vector<recorded_box> boxes;
-    std::vector<recorded_dialog> dialogs;     // every dialog run, in order
+    std::vector<recorded_dialog>
+        dialogs;  // every dialog run, in the order they ended (a dialog opened from another comes first)
     std::vector<std::string> titles;          // every title set, in order
     std::vector<std::string> sounds;          // every sound played
     std::vector<std::string> help_opened;     // every help file opened
