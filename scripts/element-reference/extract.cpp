@@ -2,12 +2,15 @@
 // from the element data of libelemental (Debian: libelemental-dev).
 // Build and run once, by hand; not part of the build:
 //   g++ -std=c++14 extract.cpp $(pkg-config --cflags --libs libelemental) -o extract && ./extract
-#include <libelemental/table.hh>
 #include <cstdio>
+#include <libelemental/table.hh>
 using namespace Elemental;
 static void put(const Element& e, const Property<Float>& p) {
     const Float& v = e.get_property(p);
-    if (v.has_value()) std::printf(", %.6g", v.value); else std::printf(", --");
+    if (v.has_value())
+        std::printf(", %.6g", v.value);
+    else
+        std::printf(", --");
 }
 int main() {
     initialize();
@@ -18,10 +21,16 @@ int main() {
         const Float& ds = e.get_property(P_DENSITY_SOLID);
         const Float& dg = e.get_property(P_DENSITY_GAS);
         const Float& dl = e.get_property(P_DENSITY_LIQUID);
-        if (ds.has_value()) std::printf(", %.6g", ds.value);
-        else if (dl.has_value()) std::printf(", %.6g", dl.value);
-        else std::printf(", --");
-        if (dg.has_value()) std::printf(", %.6g", dg.value); else std::printf(", --");
+        if (ds.has_value())
+            std::printf(", %.6g", ds.value);
+        else if (dl.has_value())
+            std::printf(", %.6g", dl.value);
+        else
+            std::printf(", --");
+        if (dg.has_value())
+            std::printf(", %.6g", dg.value);
+        else
+            std::printf(", --");
         put(e, P_MELTING_POINT);
         put(e, P_BOILING_POINT);
         put(e, P_ELECTRONEGATIVITY);
