@@ -6,6 +6,7 @@
 #include "frontend/dispatch/set_face.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/periodic/periodic_keys.h"
+#include "frontend/setup/setup_dialogs.h"
 #include "frontend/tools/dialog_stopwatch.h"
 #include "frontend/tools/dialog_tvm.h"
 #include "frontend/tools/tool_keys.h"
@@ -61,8 +62,6 @@ private:
 
     int chosen_ = -1;
 };
-
-constexpr std::string_view HELP_FILE_NAME = "vexlor.html";
 
 // Constants, Conversions and the periodic table are tools of the
 // calculator faces: from the program editor or the plot the face goes back
@@ -127,7 +126,7 @@ void carry_out(calculator& calc, int item) {
             break;
         case MENU_HELP_FILE:
             if (!calc.system().open_help(HELP_FILE_NAME)) {
-                warning_box(calc, "Help", "The help viewer could not be started.");
+                warning_box(calc, "Help", "The help file could not be opened.");
             }
             break;
         default:

@@ -1,6 +1,5 @@
 #include "platform/scripted/scripted_platform.h"
 
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -129,8 +128,8 @@ void scripted_platform::set_clipboard_text(std::string_view utf8) {
 }
 
 int scripted_platform::run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
-    // The script is taken off the queue before the dialog runs, so that a
-    // dialog opened from within this one takes the next script.
+    // The script is taken before the dialog runs, so that a dialog opened
+    // from inside it finds the next script.
     std::optional<dialog_script> script;
     if (!dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number) {
         script = std::move(dialog_scripts_.front());

@@ -8,6 +8,7 @@
 
 #include "frontend/dispatch/key_dispatch_menu.h"
 #include "frontend/keypad/alpha_buttons.h"
+#include "frontend/setup/setup_dialogs.h"
 #include "frontend/shell/calculator_shell_keys.h"
 #include "frontend/tools/dialog_constants.h"
 #include "frontend/tools/dialog_conversion.h"
@@ -70,14 +71,17 @@ TEST(tool_menu, the_help_item_opens_the_help_file) {
     EXPECT_EQ(s.sys().help_opened[0], "vexlor.html");
     s.sys().help_viewer_available = false;
     choose(s, MENU_HELP_FILE);
-    EXPECT_TRUE(s.boxes_are({{"Help", "The help viewer could not be started."}}));
+    EXPECT_TRUE(s.boxes_are({{"Help", "The help file could not be opened."}}));
 }
 
 TEST(tool_menu, a_constant_named_on_the_keyboard_takes_ans) {
     shell_scenario s;
     s.press({D4, D2, EQUALS});
+    s.sys().queue_dialog(dialog_script(SETUP_OPTIONS_DIALOG).click(SETUP_EDIT_CONSTANTS_ID));
     s.sys().queue_dialog(dialog_script(EDIT_CONSTANT_DIALOG).select(EDIT_CONSTANT_ACTION_ID, 0).ok());
-    edit_constants(s.calc());
+    s.press(MODE_SETUP);
+    ASSERT_EQ(s.sys().dialogs.size(), 2U);
+    EXPECT_EQ(s.sys().dialogs.back().number, EDIT_CONSTANT_DIALOG);
     const auto alpha = [&](int index) { s.tap(*button_centre(ALPHA_TABLE, index)); };
     alpha(30);  // x
     alpha(ALPHA_OK);
