@@ -6,6 +6,7 @@
 #include "frontend/dispatch/set_face.h"
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/key_meanings.h"
+#include "frontend/periodic/periodic_keys.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
@@ -52,10 +53,11 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
         case MATRIX_MODE:
         case LIST_MODE:
             return mode_line_key(calc, repaint, index);
-        case PROG_MODE:
         case PERIODIC_MODE:
+            return periodic_face_key(calc, repaint, index);
+        case PROG_MODE:
             // The program editor saves its program before a mode button
-            // acts; both faces come with their subsystems.
+            // acts; the face comes with its subsystem.
             return KEY_NOTHING;
     }
     calc.system().message_box("key_pressed_decoder", "Invalid calculator mode", box_icon::WARNING);

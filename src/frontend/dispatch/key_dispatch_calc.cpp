@@ -12,6 +12,7 @@
 #include "frontend/keypad/shift_keys.h"
 #include "frontend/render/indicators.h"
 #include "frontend/stats/stats_dialogs.h"
+#include "frontend/tools/tool_keys.h"
 #include "stats/stats_entry.h"
 #include "stats/stats_title.h"
 
@@ -270,8 +271,12 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
                 clear_error(calc);
             }
             return KEY_DONE;
+        case CONSTANT_SELECTION:
+            return constant_selection_key(calc, repaint);
+        case CONVERSION_SELECTION:
+            return conversion_selection_key(calc, repaint);
         default:
-            // Cnst, Conv, Test, Math and Vars come with the tools.
+            // Test, Math and Vars come with the catalogs.
             return KEY_NOTHING;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/plot_settings.h"
 #include "expression/entry/entry_edit.h"
 #include "frontend/dispatch/key_dispatch.h"
+#include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/keypad/button_input.h"
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
@@ -12,6 +13,7 @@
 #include "persist/engine_start.h"
 #include "persist/startup_settings.h"
 #include "stats/stats_title.h"
+#include "tools/constants/constants_file.h"
 
 namespace vexlor {
 
@@ -23,11 +25,13 @@ void calculator_shell::start() {
     install_key_dispatch(calc_);
     install_cancel_tap(calc_);
     // The creation order of the application frame: tables, random seed,
-    // start-up settings, an empty entry line, the title, then the plot
-    // defaults, which depend on the angle unit just read.
+    // start-up settings, an empty entry line, the user constants, the
+    // title, then the plot defaults, which depend on the angle unit just
+    // read.
     start_engine(calc_);
     load_startup_settings(calc_);
     clear_entry_line(calc_);
+    load_constants(calc_, false);
     update_window_title(calc_);
     init_plot(calc_);
     calc_.system().request_repaint();
@@ -48,10 +52,12 @@ void calculator_shell::stylus_down(face_point p) {
     }
     const tap_outcome out = button_input(calc_, p, context());
     // The other routes (the program editor's keys, resuming a paused
-    // program, the symbol dialog and finishing an alpha text) belong to the
-    // program editor, the interpreter and the dialogs.
+    // program, the symbol dialog and finishing the other alpha texts)
+    // belong to the program editor, the interpreter and the dialogs.
     if (out.route == tap_route::ENTRY_KEY) {
         insert_key(calc_, static_cast<key_code>(out.value));
+    } else if (out.route == tap_route::FINISH_ALPHA && out.value == ALPHA_CONSTANT_UNIT) {
+        add_constant(calc_, calc_.keypad.alpha.constant_name.view(), calc_.keypad.alpha.text.view());
     }
     calc_.system().request_repaint();
 }
