@@ -10,8 +10,8 @@ struct calculator;
 
 inline constexpr int LIST_SIZE_DIALOG = 210;
 inline constexpr int MATRIX_SIZE_DIALOG = 198;
-inline constexpr int LIST_ROWS_ID = 1141;     // combo box "Rows:", "1" ... "999"
-inline constexpr int MATRIX_ROWS_ID = 1112;   // combo box "Rows:", "1" ... "30"
+inline constexpr int LIST_ROWS_ID = 1141;       // combo box "Rows:", "1" ... "999"
+inline constexpr int MATRIX_ROWS_ID = 1112;     // combo box "Rows:", "1" ... "30"
 inline constexpr int MATRIX_COLUMNS_ID = 1114;  // combo box "Columns:", "1" ... "30"
 
 // Runs the dialog for the current list or matrix, opened on its size ("1"

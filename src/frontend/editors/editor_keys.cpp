@@ -183,14 +183,16 @@ void refresh_editor_title(calculator& calc) {
             const matrix_var& m = current_matrix_var(calc);
             const matrix_editor_position& p = current_matrix_position(calc);
             calc.system().set_title(
-                matrix_title_text(calc.listmatrix.editors.current_matrix, m.defined, p.cursor_row, p.cursor_col).view());
+                matrix_title_text(calc.listmatrix.editors.current_matrix, m.defined, p.cursor_row, p.cursor_col)
+                    .view());
             return;
         }
         case LIST_MODE: {
             repair_list_cursor(calc);
             const list_var& list = current_list_var(calc);
             const list_editor_position& p = current_list_position(calc);
-            calc.system().set_title(list_title_text(calc.listmatrix.editors.current_list, list.defined, p.cursor_row).view());
+            calc.system().set_title(
+                list_title_text(calc.listmatrix.editors.current_list, list.defined, p.cursor_row).view());
             return;
         }
         default:

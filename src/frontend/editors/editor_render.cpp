@@ -54,9 +54,8 @@ void draw_tab(calculator& calc, surface& s, int variable, std::string_view answe
         draw_glyph(calc, s, answer_tab, 0, TAB_Y, false);
         return;
     }
-    static constexpr std::array<std::string_view, 10> TABS{"MATRIX_A", "MATRIX_B", "MATRIX_C", "MATRIX_D",
-                                                           "MATRIX_E", "MATRIX_F", "MATRIX_G", "MATRIX_H",
-                                                           "MATRIX_I", "MATRIX_J"};
+    static constexpr std::array<std::string_view, 10> TABS{"MATRIX_A", "MATRIX_B", "MATRIX_C", "MATRIX_D", "MATRIX_E",
+                                                           "MATRIX_F", "MATRIX_G", "MATRIX_H", "MATRIX_I", "MATRIX_J"};
     draw_glyph(calc, s, TABS[static_cast<std::size_t>(variable)], 40 + 20 * variable, TAB_Y, false);
 }
 
@@ -172,7 +171,8 @@ void draw_matrix_editor(calculator& calc, surface& s) {
     }
     if (m.defined) {
         const line_text at_text = printed("%d,%d=", p.cursor_row + 1, p.cursor_col + 1);
-        const int at = CURSOR_LINE_X + draw_small_text(calc, s, at_text.view(), CURSOR_LINE_X, CURSOR_LINE_Y, false, false);
+        const int at =
+            CURSOR_LINE_X + draw_small_text(calc, s, at_text.view(), CURSOR_LINE_X, CURSOR_LINE_Y, false, false);
         const short_text v = cell_number_text(calc, m.at(p.cursor_row, p.cursor_col), false, true);
         draw_small_text(calc, s, v.view(), at, CURSOR_LINE_Y, false, false);
     }

@@ -58,8 +58,8 @@ bool tap_matrix_cell(calculator& calc, int c, int k);
 // Line: +-1; page: +-8 rows or +-5 columns; far: to the first or the last
 // page. Down and right stop at the last page of the largest size, up and
 // left at 0. True when the window moved.
-bool scroll_list(calculator& calc, int direction, scroll_step step);           // direction -1 up, +1 down
-bool scroll_matrix_rows(calculator& calc, int direction, scroll_step step);    // -1 up, +1 down
+bool scroll_list(calculator& calc, int direction, scroll_step step);            // direction -1 up, +1 down
+bool scroll_matrix_rows(calculator& calc, int direction, scroll_step step);     // -1 up, +1 down
 bool scroll_matrix_columns(calculator& calc, int direction, scroll_step step);  // -1 left, +1 right
 
 // Writes an evaluated result at the cursor of the current list (real or
