@@ -27,7 +27,7 @@ void editor_changed(calculator& calc) {
 std::int32_t execute_key(calculator& calc) {
     if (!error_pending(calc)) {
         execute_entry(calc);
-        calc.system().request_repaint();
+        editor_changed(calc);  // the expression may have changed the variable shown
     }
     return KEY_DONE;
 }

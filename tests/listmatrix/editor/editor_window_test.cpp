@@ -91,7 +91,7 @@ TEST_F(editor_window_test, appending_to_a_list_advances_the_cursor_and_the_windo
     EXPECT_EQ(list_at().top_row, 0);
     EXPECT_EQ(append_to_list(calc, calc_value{8, 1}, result_kind::SCALAR), append_outcome::STORED);
     EXPECT_EQ(list_at().cursor_row, 8);
-    EXPECT_EQ(list_at().top_row, 1);  // row 9 at the bottom of the window
+    EXPECT_EQ(list_at().top_row, 1);                              // row 9 at the bottom of the window
     EXPECT_EQ(list_variable(0).elements[7], (calc_value{8, 1}));  // complex goes into a list
     EXPECT_TRUE(t.sys.boxes.empty());
 }
@@ -158,8 +158,8 @@ TEST_F(editor_window_test, shrinking_and_growing_again_shows_zeros) {
     set_real_list(0, {1, 2, 3, 4, 5});
     set_list_size(calc, 3);
     set_list_size(calc, 5);
-    EXPECT_EQ(rows_of(list_variable(0)), (std::vector<calc_value>{real_value(1), real_value(2), real_value(3),
-                                                                  real_value(0), real_value(0)}));
+    EXPECT_EQ(rows_of(list_variable(0)),
+              (std::vector<calc_value>{real_value(1), real_value(2), real_value(3), real_value(0), real_value(0)}));
     select_list(calc, 4);  // undefined: starts from zeros
     set_list_size(calc, 2);
     EXPECT_TRUE(list_variable(4).defined);
