@@ -7,6 +7,7 @@
 #include "frontend/editors/editor_keys.h"
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/key_meanings.h"
+#include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
 namespace vexlor {
@@ -67,6 +68,7 @@ void install_key_dispatch(calculator& calc) {
     calc.keypad.key_pressed_decoder = &key_pressed_decoder;
     calc.hooks.setting_stored = &show_stored_setting;
     install_editor_title(calc);
+    calc.hooks.open_stats_list = &open_stats_list;
 }
 
 }  // namespace vexlor
