@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor_scenario.h"
+#include "frontend/dialogs/dialog_clear_items.h"
 #include "frontend/editors/dialog_editor_vars.h"
 
 namespace vexlor::testing {
@@ -169,6 +170,17 @@ TEST(scenario_editors, clearing_the_lists_and_matrices_resets_their_editors) {
     EXPECT_EQ(m.matrix_at().cursor_row, 0);
     EXPECT_EQ(m.matrix_at().cursor_col, 0);
     EXPECT_TRUE(m.title_is("Vexlor (A[Undefined])"));
+}
+
+TEST(scenario_editors, clearing_the_lists_from_comp_sets_the_title_of_the_list_view) {
+    editor_scenario s(LIST_MODE);
+    s.size_list(4);
+    s.tap_key(MODE_COMP);
+    EXPECT_TRUE(s.title_is("Vexlor (A{1})"));
+    s.sys().queue_dialog(dialog_script(CLEAR_ITEMS_DIALOG).click(CLEAR_ITEM_BOX_IDS[2]).ok());
+    s.press({calc_key::COMP_ORANGE, calc_key::AC});
+    EXPECT_FALSE(s.list().defined);
+    EXPECT_TRUE(s.title_is("Vexlor (A{Undefined})"));
 }
 
 }  // namespace
