@@ -1,7 +1,6 @@
 #pragma once
 // The record of the list and matrix subsystem, one member of the calculator.
 
-#include "listmatrix/editor/editor_state.h"
 #include "listmatrix/list/list_record.h"
 #include "listmatrix/matrix/matrix_record.h"
 
@@ -29,7 +28,6 @@ struct listmatrix_state {
     list_store lists;
     matrix_store matrices;
     program_hooks hooks;
-    editor_selection editors;  // the variables the list and matrix editors show
 };
 
 }  // namespace vexlor

@@ -183,7 +183,7 @@ void refresh_editor_title(calculator& calc) {
             const matrix_var& m = current_matrix_var(calc);
             const matrix_editor_position& p = current_matrix_position(calc);
             calc.system().set_title(
-                matrix_title_text(calc.listmatrix.editors.current_matrix, m.defined, p.cursor_row, p.cursor_col)
+                matrix_title_text(calc.listmatrix.matrices.editor_current, m.defined, p.cursor_row, p.cursor_col)
                     .view());
             return;
         }
@@ -192,7 +192,7 @@ void refresh_editor_title(calculator& calc) {
             const list_var& list = current_list_var(calc);
             const list_editor_position& p = current_list_position(calc);
             calc.system().set_title(
-                list_title_text(calc.listmatrix.editors.current_list, list.defined, p.cursor_row).view());
+                list_title_text(calc.listmatrix.lists.editor_current, list.defined, p.cursor_row).view());
             return;
         }
         default:

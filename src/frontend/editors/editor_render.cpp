@@ -105,7 +105,7 @@ short_text list_value_text(calculator& calc, calc_value v, int room) {
 
 void draw_list_editor(calculator& calc, surface& s) {
     repair_list_cursor(calc);
-    const int variable = calc.listmatrix.editors.current_list;
+    const int variable = calc.listmatrix.lists.editor_current;
     const list_var& list = current_list_var(calc);
     const list_editor_position& p = current_list_position(calc);
     draw_face_picture(calc, s, "LIST_BACKGROUND_GIF", 0, 0, OPAQUE, ADJUST, PER_SKIN);
@@ -139,7 +139,7 @@ void draw_list_editor(calculator& calc, surface& s) {
 
 void draw_matrix_editor(calculator& calc, surface& s) {
     repair_matrix_cursor(calc);
-    const int variable = calc.listmatrix.editors.current_matrix;
+    const int variable = calc.listmatrix.matrices.editor_current;
     const matrix_var& m = current_matrix_var(calc);
     const matrix_editor_position& p = current_matrix_position(calc);
     draw_face_picture(calc, s, "MATRIX_BACKGROUND_GIF", 0, 0, OPAQUE, ADJUST, PER_SKIN);

@@ -54,11 +54,11 @@ void before_matrix_write(calculator& calc, int index) {
 }
 
 std::size_t list_index(const calculator& calc) {
-    return static_cast<std::size_t>(std::clamp(calc.listmatrix.editors.current_list, 0, EDITOR_VARIABLES - 1));
+    return static_cast<std::size_t>(std::clamp(calc.listmatrix.lists.editor_current, 0, EDITOR_VARIABLES - 1));
 }
 
 std::size_t matrix_index(const calculator& calc) {
-    return static_cast<std::size_t>(std::clamp(calc.listmatrix.editors.current_matrix, 0, EDITOR_VARIABLES - 1));
+    return static_cast<std::size_t>(std::clamp(calc.listmatrix.matrices.editor_current, 0, EDITOR_VARIABLES - 1));
 }
 
 }  // namespace
@@ -75,13 +75,13 @@ matrix_editor_position& current_matrix_position(calculator& calc) {
 
 void select_list(calculator& calc, int i) {
     if (valid_variable(i)) {
-        calc.listmatrix.editors.current_list = i;
+        calc.listmatrix.lists.editor_current = i;
     }
 }
 
 void select_matrix(calculator& calc, int i) {
     if (valid_variable(i)) {
-        calc.listmatrix.editors.current_matrix = i;
+        calc.listmatrix.matrices.editor_current = i;
     }
 }
 

@@ -6,7 +6,8 @@
 //
 // Scrolling is bounded by the largest sizes (999 rows, 30 by 30), not by the
 // variable's size. Routines that move something answer whether it moved, so
-// the caller redraws only then.
+// the caller redraws only then. The variable shown is list_store::editor_current
+// (matrix_store::editor_current), 0-9 A-J and 10 the answer.
 
 #include "core/memory.h"
 #include "core/value.h"

@@ -97,7 +97,7 @@ TEST(scenario_editors, page_down_from_985_lands_on_the_last_page) {
 TEST(scenario_editors, the_tabs_choose_the_variable_and_the_title_follows) {
     editor_scenario s(LIST_MODE);
     s.tap_key(TAB_A + 1);
-    EXPECT_EQ(s.calc().listmatrix.editors.current_list, 1);
+    EXPECT_EQ(s.calc().listmatrix.lists.editor_current, 1);
     EXPECT_TRUE(s.title_is("Vexlor (B{Undefined})"));
     s.tap_key(TAB_ANSWER);
     EXPECT_TRUE(s.title_is("Vexlor (L Ans{Undefined})"));
