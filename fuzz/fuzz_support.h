@@ -14,7 +14,9 @@
 
 namespace vexlor::fuzz {
 
-// The data folder of this fuzzing process, made at its first use.
+// The data folder of this fuzzing process, made at its first use in the
+// temporary folder and removed with everything in it when the process ends
+// normally.
 const std::filesystem::path& fuzz_folder();
 
 struct fuzz_calculator {
