@@ -7,6 +7,7 @@
 #include "expression/entry/entry_history.h"
 #include "expression/entry/result_line_text.h"
 #include "frontend/dispatch/key_dispatch_internal.h"
+#include "frontend/editors/editor_keys.h"
 #include "frontend/keypad/key_meanings.h"
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/keypad/shift_keys.h"
@@ -117,15 +118,13 @@ std::int32_t execute_key(calculator& calc) {
 }
 
 // Σ+ of the COMP face: the result goes where the fourth mode button leads.
-// Appending to the list or matrix being edited comes with the list and
-// matrix editors; there the key only executes the line for now.
 std::int32_t execute_append_key(calculator& calc) {
     if (error_pending(calc)) {
         return KEY_DONE;
     }
     const calc_face target = calc.keypad.dynamic_mode;
     if (target == MATRIX_MODE || target == LIST_MODE) {
-        execute_entry(calc);
+        execute_and_append(calc, target);
         return KEY_DONE;
     }
     execute_and_add_stats(calc);

@@ -4,6 +4,7 @@
 #include "expression/entry/entry_edit.h"
 #include "frontend/dispatch/key_dispatch.h"
 #include "frontend/keypad/alpha_keyboard.h"
+#include "frontend/editors/editor_keyboard.h"
 #include "frontend/keypad/button_input.h"
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
@@ -74,9 +75,15 @@ void calculator_shell::stylus_up(face_point /*p*/) {
 void calculator_shell::key_pressed(const key_press& key) {
     switch (clipboard_key(key)) {
         case clipboard_command::COPY:
-            copy_result_line(calc_);
+            if (!copy_editor_variable(calc_)) {
+                copy_result_line(calc_);
+            }
             return;
         case clipboard_command::PASTE:
+            if (calc_.settings.face == MATRIX_MODE || calc_.settings.face == LIST_MODE) {
+                paste_into_editor(calc_, calc_.system().clipboard_text());
+                return;
+            }
             paste_text(calc_, calc_.system().clipboard_text());
             calc_.system().request_repaint();
             return;
@@ -84,6 +91,9 @@ void calculator_shell::key_pressed(const key_press& key) {
             break;
     }
     const keyboard_buttons buttons = keyboard_map(calc_, key);
+    if (buttons.count == 0 && editor_key_pressed(calc_, key)) {
+        return;
+    }
     for (int i = 0; i < buttons.count; ++i) {
         const std::optional<button_table_id> table = current_button_table(calc_);
         if (!table.has_value()) {
