@@ -8,6 +8,7 @@
 // subsystem's state means adding its record as a member below.
 
 #include "core/cancel.h"
+#include "core/drawing_canvas.h"
 #include "core/error_state.h"
 #include "core/frontend_hooks.h"
 #include "core/memory.h"
@@ -56,6 +57,7 @@ struct calculator {
     entry_state entry;               // the entry line, its history and the result line
     calculus_state calculus;         // numerical-calculus routines, fnInt error estimate
     stats_chart_state stats_charts;  // histogram bins and the last scatter fit
+    drawing_canvas drawing;          // what the drawing functions drew
 
 private:
     platform* sys_;
