@@ -65,6 +65,25 @@ void keep_taps_pending(fuzz_calculator& f) {
     }
 }
 
+namespace {
+
+// The start_engine steps after the first calculator's table check.
+void start_without_table_check(fuzz_calculator& f) {
+    seed_random_at_start(f.calc);
+    load_builtin_units(f.calc);
+    init_plot(f.calc);
+    f.sys.boxes.clear();
+}
+
+}  // namespace
+
+calculator_handle second_calculator() {
+    static void* const storage = ::operator new (sizeof(fuzz_calculator), std::align_val_t{alignof(fuzz_calculator)});
+    calculator_handle f(new (storage) fuzz_calculator());
+    start_without_table_check(*f);
+    return f;
+}
+
 calculator_handle started_calculator() {
     static void* const storage = ::operator new (sizeof(fuzz_calculator), std::align_val_t{alignof(fuzz_calculator)});
     calculator_handle f(new (storage) fuzz_calculator());
