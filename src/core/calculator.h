@@ -20,6 +20,7 @@
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/render/display_state.h"
 #include "listmatrix/listmatrix_state.h"
+#include "program/program_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
 
@@ -54,6 +55,7 @@ struct calculator {
     stats_data stats;
     entry_state entry;        // the entry line, its history and the result line
     calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
+    program_state program;    // the current program, its run and the program caches
 
 private:
     platform* sys_;
