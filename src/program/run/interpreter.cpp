@@ -352,16 +352,21 @@ int run_call(calculator& calc, int pc) {
     push_variable_frame(calc);
     const statement_text callee = statement_at(calc, pc).text;
     const int count = load_program(calc, callee.view());
+    if (count >= 1 && !is_custom_function(p)) {
+        sync_error_state(calc);
+        return 0;
+    }
+    // The caller comes back, so that the error names the call.
+    const bool custom = count >= 1;
+    pop_variable_frame(calc);
+    --run.call_depth;
+    run.block_depth = f.block_depth;
+    p.builtin = f.builtin;
+    load_program(calc, f.name.view());
     sync_error_state(calc);
-    if (count < 1) {
-        program_error(calc, "Could not call program", PROGRAM_ERROR, ERR_PROGRAM_CODE);
-        return pc;
-    }
-    if (is_custom_function(p)) {
-        program_error(calc, "Can't call a custom function", PROGRAM_ERROR, ERR_PROGRAM_CODE);
-        return pc;
-    }
-    return 0;
+    program_error(calc, custom ? "Can't call a custom function" : "Could not call program", PROGRAM_ERROR,
+                  ERR_PROGRAM_CODE);
+    return pc;
 }
 
 // Back to the caller of "call": the statement after the call, or -1 after
