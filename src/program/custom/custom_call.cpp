@@ -139,7 +139,37 @@ void restore_context(calculator& calc, const evaluator_context& c) {
     calc.errors.program_current_line = c.program_line;
 }
 
-// Checks the arguments against the header and binds them to their variables.
+// Whether each argument is of its parameter's kind ("Function Argument
+// Type" if not).
+bool check_arguments(calculator& calc, const call_arguments& a, const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds) {
+    for (int i = 0; i < a.count; ++i) {
+        const argument_record& r = a.args[static_cast<std::size_t>(i)];
+        bool fits = false;
+        switch (kind_of_variable(kinds[static_cast<std::size_t>(i)])) {
+            case argument_kind::VALUE:
+                fits = r.matrix_ref < 0 && r.list_ref < 0;
+                break;
+            case argument_kind::MATRIX:
+                fits = r.matrix_ref >= 0;
+                break;
+            case argument_kind::LIST:
+                fits = r.list_ref >= 0;
+                break;
+            case argument_kind::FUNCTION:
+            case argument_kind::NONE:
+                // A function argument would bind the argument's own key
+                // codes, which the operation list does not keep.
+                break;
+        }
+        if (!fits) {
+            raise_error(calc, ERR_FUNCTION_ARGUMENT_TYPE);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Binds the checked arguments to their variables.
 bool bind_arguments(calculator& calc, const call_arguments& a, const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds) {
     for (int i = 0; i < a.count; ++i) {
         const argument_record& r = a.args[static_cast<std::size_t>(i)];
@@ -257,9 +287,6 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     evaluator_context& context = context_for(calc, outer_level);
     save_context(calc, context);
     const bool started_here = !run.running;
-    if (started_here) {
-        start_run(calc, false);  // silent: no frame, no display
-    }
     run.level = outer_level + 1;
     ++ps.custom_depth;
     ps.current.builtin = false;
@@ -267,20 +294,25 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     --ps.custom_depth;
 
     std::array<int, CUSTOM_ARGUMENT_LIMIT> kinds{};
-    int header = -1;
     if (count < 1) {
         raise_error(calc, ERR_PROGRAM_NOT_FOUND);
     } else {
-        header = read_custom_function_header(calc, "", kinds, nullptr);
+        const int header = read_custom_function_header(calc, "", kinds, nullptr);
         if (header < 0) {
             raise_error(calc, ERR_PROGRAM_NOT_FOUND);
         } else if (header != args.count) {
             raise_error(calc, ERR_FUNCTION_ARGUMENT_COUNT);
+        } else {
+            check_arguments(calc, args, kinds);
         }
     }
 
     // Running.
     if (!error_pending(calc)) {
+        if (started_here) {
+            start_run(calc, false);  // silent: no frame, no display
+            run.level = outer_level + 1;
+        }
         push_variable_frame(calc);
         const int frames = run.frame_count;
         if (bind_arguments(calc, args, kinds)) {
@@ -297,13 +329,8 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
             pop_variable_frame(calc);
         }
     }
-    const bool failed = error_pending(calc);
-    if (!failed) {
-        deliver_result(calc, op);
-    }
     run.level = outer_level;
     if (started_here) {
-        run.running = false;
         run.outputs.clear();
     }
     restore_context(calc, context);
@@ -316,6 +343,9 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         const call_frame f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
         reload_caller(calc, f);
         run.counter = context.counter;
+    }
+    if (!error_pending(calc)) {
+        deliver_result(calc, op);
     }
 }
 
