@@ -13,6 +13,7 @@
 #include "core/calculator.h"
 #include "core/errors.h"
 #include "expression/entry/entry_edit.h"
+#include "expression/entry/entry_execute.h"
 #include "frontend/text_syntax/text_syntax.h"
 #include "persist/engine_start.h"
 #include "program/format/program_files.h"
@@ -94,7 +95,7 @@ protected:
 
     // Runs the current program to its end; each prompt takes the next input
     // (as text). Returns the texts shown as OUTPUT, in order.
-    std::vector<std::string> run(std::initializer_list<std::string_view> inputs = {}, long long limit = 1'000'000) {
+    std::vector<std::string> run(const std::vector<std::string_view>& inputs = {}, long long limit = 1'000'000) {
         sys.program_texts.clear();
         auto next = inputs.begin();
         EXPECT_TRUE(start_user_program(calc));
