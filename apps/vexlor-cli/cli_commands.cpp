@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli_programs.h"
 #include "cli_session.h"
 #include "expression/entry/entry_edit.h"
 
@@ -20,9 +21,14 @@ void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
     out << "ok\n";
 }
 
-constexpr std::array<command, 2> command_table{{
+constexpr std::array<command, 7> command_table{{
     {"reset", "", "back to a fresh calculator as at first start", reset_command},
     {"ac", "", "the AC key", ac_command},
+    {"programs", "", "list the custom and the built-in programs", programs_command},
+    {"show-program", "NAME", "print a program's statements as the editor lists them", show_program_command},
+    {"import", "FILE", "copy a program file into the programs folder", import_command},
+    {"export", "NAME FILE", "write a program to a file", export_command},
+    {"run", "NAME", "run a program; its prompts read the next input lines", run_command},
 }};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

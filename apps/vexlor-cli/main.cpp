@@ -26,17 +26,25 @@ void print_usage(std::ostream& out) {
            "error message. Warning boxes go to standard error as \"caption: text\".\n"
            "\n"
            "Input lines:\n"
-           "  2+3*sin(1)      an expression in the text syntax (docs/text-syntax.md)\n"
-           "  @36,35          raw key codes, decimal, comma separated\n";
+           "  2+3*sin(1)            an expression in the text syntax (docs/text-syntax.md)\n"
+           "  @36,35                raw key codes, decimal, comma separated\n";
     for (const vexlor::cli::command& c : vexlor::cli::commands()) {
         std::string left = "  :" + std::string(c.name);
         if (!c.arguments.empty()) {
             left += " " + std::string(c.arguments);
         }
-        left.resize(std::max<std::size_t>(left.size() + 1, 18), ' ');
+        left.resize(std::max<std::size_t>(left.size() + 1, 24), ' ');
         out << left << c.summary << '\n';
     }
-    out << "  # ...           a comment; comments and empty lines print nothing\n";
+    out << "  # ...                 a comment; comments and empty lines print nothing\n"
+           "\n"
+           "Programs live in the programs folder of the per-user data folder\n"
+           "($XDG_DATA_HOME/vexlor/programs). A NAME names a custom program, else a\n"
+           "built-in one; a name with blanks is written in double quotes where a FILE\n"
+           "follows it. While :run runs a program, each input prompt (shown on\n"
+           "standard error) takes the next input line as its answer and a menu the\n"
+           "number of its item; every output, text and the message of an error that\n"
+           "ends the run is printed as one line (docs/programs.md).\n";
 }
 
 // The line without a CR left by a CR LF line end.
@@ -74,11 +82,27 @@ int main(int argc, char** argv) {
     vexlor::cli::start_session(s);
     vexlor::cli::flush_boxes(s, std::cerr);
     if (from_arguments) {
-        for (const std::string& line : lines) {
+        std::size_t next = 0;
+        s.read_line = [&](std::string& out) {
+            if (next >= lines.size()) {
+                return false;
+            }
+            out = std::string(without_cr(lines[next++]));
+            return true;
+        };
+        while (next < lines.size()) {
+            const std::string line = lines[next++];
             vexlor::cli::run_line(s, without_cr(line), std::cout, std::cerr);
         }
         return 0;
     }
+    s.read_line = [](std::string& out) {
+        if (!std::getline(std::cin, out)) {
+            return false;
+        }
+        out = std::string(without_cr(out));
+        return true;
+    };
     std::string line;
     while (std::getline(std::cin, line)) {
         vexlor::cli::run_line(s, without_cr(line), std::cout, std::cerr);

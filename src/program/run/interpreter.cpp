@@ -524,7 +524,10 @@ int execute_statement(calculator& calc, int pc) {
             return run_menu_display(calc, pc);
         case ST_DESCRIPTION:
             if (!is_silent(calc) && !p.description.empty()) {
-                calc.system().message_box("Program Description", description_for_display(p.description.view()), box_icon::INFORMATION);
+                // A box breaks its lines at line feeds alone.
+                std::string shown = description_for_display(p.description.view());
+                std::erase(shown, '\r');
+                calc.system().message_box("Program Description", shown, box_icon::INFORMATION);
             }
             return pc + 1;
         default:
@@ -561,6 +564,7 @@ void start_run(calculator& calc, bool by_user) {
     run.user_run = by_user;
     calc.settings.plot.plot_pad_key = -1;
     run.start_ticks = calc.system().tick_count();
+    calc.settings.program_start_tick = run.start_ticks;
     reset_cancel_clock(calc);
     if (by_user) {
         run.level = 1;
@@ -664,6 +668,7 @@ void end_run(calculator& calc, bool stopped) {
         ps.editor = ps.saved.position;
     }
     calc.errors.program_running = false;
+    calc.settings.program_start_tick = 0;
     pop_all_variable_frames(calc);
     run.outputs.clear();
     if (run.user_run) {
