@@ -84,7 +84,8 @@ void save_context(calculator& calc, evaluator_context& c) {
     std::copy_n(run.slots.begin(), c.slot_count, c.slots.begin());
     std::copy_n(run.arguments.begin(), c.call_count, c.arguments.begin());
     std::copy_n(run.calls.begin(), c.call_count, c.calls.begin());
-    c.list_build = run.list_build;
+    c.list_build.count = run.list_build.count;
+    std::copy_n(run.list_build.values.begin(), run.list_build.count, c.list_build.values.begin());
     c.saved = run.saved;
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         const bool live = i < c.slot_count;
@@ -116,7 +117,8 @@ void restore_context(calculator& calc, const evaluator_context& c) {
     std::copy_n(c.slots.begin(), c.slot_count, run.slots.begin());
     std::copy_n(c.arguments.begin(), c.call_count, run.arguments.begin());
     std::copy_n(c.calls.begin(), c.call_count, run.calls.begin());
-    run.list_build = c.list_build;
+    run.list_build.count = c.list_build.count;
+    std::copy_n(c.list_build.values.begin(), c.list_build.count, run.list_build.values.begin());
     run.saved = c.saved;
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         if (c.list_kept[static_cast<std::size_t>(i)]) {
@@ -292,6 +294,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     ps.current.builtin = false;
     const int count = load_program(calc, op.name.view());
     --ps.custom_depth;
+    note_current_program(calc);
 
     std::array<int, CUSTOM_ARGUMENT_LIMIT> kinds{};
     if (count < 1) {
@@ -343,6 +346,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         const call_frame f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
         reload_caller(calc, f);
         run.counter = context.counter;
+        note_current_program(calc);
     }
     if (!error_pending(calc)) {
         deliver_result(calc, op);

@@ -25,13 +25,20 @@ void ensure_parsed_copies(program_cache& c) {
     }
 }
 
+// Copies a description up to its terminator (the rest of the buffer is
+// never read).
+void copy_description(bounded_text<DESCRIPTION_ROOM>& to, const bounded_text<DESCRIPTION_ROOM>& from) {
+    const std::size_t n = from.view().size();
+    std::memcpy(to.chars.data(), from.chars.data(), n + 1);
+}
+
 // Copies the statements in use, the count and the description.
 void copy_program(program_record& to, const program_record& from) {
     for (int i = 0; i < from.count; ++i) {
         to.statements[static_cast<std::size_t>(i)] = from.statements[static_cast<std::size_t>(i)];
     }
     to.count = from.count;
-    to.description = from.description;
+    copy_description(to.description, from.description);
 }
 
 int load_builtin(calculator& calc, program_record& p, std::string_view name) {
@@ -91,7 +98,7 @@ int load_through_cache(calculator& calc, program_record& p, std::string_view nam
             const program_record& parsed = c.parsed[static_cast<std::size_t>(s)];
             if (s == c.current) {
                 p.count = slot.statement_count;  // the array still holds it
-                p.description = parsed.description;
+                copy_description(p.description, parsed.description);
             } else {
                 copy_program(p, parsed);
                 c.current = s;

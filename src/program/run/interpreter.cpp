@@ -33,13 +33,19 @@ program_statement& statement_at(calculator& calc, int i) {
     return calc.program.current.statements[static_cast<std::size_t>(i)];
 }
 
-// Keeps the error record informed, so that an error names the program line.
-void sync_error_state(calculator& calc) {
+// Keeps the error record informed, so that an error names the program line
+// (the line at every step; the name when another program becomes current).
+void sync_error_line(calculator& calc) {
     const run_state& run = calc.program.run;
     error_state& e = calc.errors;
     e.program_running = run.running;
     e.program_waiting_for_input = run.waiting;
     e.program_current_line = run.counter;
+}
+
+void sync_error_state(calculator& calc) {
+    sync_error_line(calc);
+    error_state& e = calc.errors;
     const std::string_view name = calc.program.current.name.view();
     if (e.running_program_name.view() != name) {
         e.running_program_name.clear();
@@ -544,6 +550,7 @@ void clear_remembered_inputs(run_state& run) {
 }  // namespace
 
 bool is_silent(const calculator& calc) { return run_is_silent(calc.program); }
+void note_current_program(calculator& calc) { sync_error_state(calc); }
 bool program_running(const calculator& calc) { return calc.program.run.running; }
 bool program_waiting_for_input(const calculator& calc) { return calc.program.run.running && calc.program.run.waiting; }
 bool program_paused(const calculator& calc) { return calc.program.run.running && calc.program.run.paused; }
@@ -617,10 +624,7 @@ bool run_program_step(calculator& calc) {
         end_run(calc, false);
         return false;
     }
-    sync_error_state(calc);
-    if (!is_silent(calc)) {
-        reset_cancel_clock(calc);
-    }
+    sync_error_line(calc);
     const int pc = run.counter;
     int next = execute_statement(calc, pc);
     if (error_pending(calc)) {
@@ -636,7 +640,7 @@ bool run_program_step(calculator& calc) {
     }
     run.counter = next;
     if (run.waiting) {
-        sync_error_state(calc);
+        sync_error_line(calc);
     }
     return run.running;
 }

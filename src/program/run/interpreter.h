@@ -40,6 +40,10 @@ bool complete_program_input(calculator& calc);
 // Whether the run shows nothing (a custom function's run).
 bool is_silent(const calculator& calc);
 
+// Tells the error record which program is current now, after a load
+// outside the statements (a custom function and its caller).
+void note_current_program(calculator& calc);
+
 // Whether a run goes on, waits for input, or is paused.
 bool program_running(const calculator& calc);
 bool program_waiting_for_input(const calculator& calc);
