@@ -30,7 +30,6 @@ namespace {
 
 constexpr int VAR_A = 10;
 constexpr int VAR_B = 11;
-constexpr int VAR_C = 12;
 constexpr int VAR_I = 18;
 constexpr int VAR_J = 19;
 constexpr int VAR_N = 23;
@@ -179,7 +178,8 @@ double peer_seconds(const std::string& interpreter, const std::string& source, b
     } else {
         script = "import time\nt0 = time.perf_counter()\n" + source + "print('%.9f' % (time.perf_counter() - t0))\n";
     }
-    const std::string path = (std::filesystem::temp_directory_path() / (lua ? "vexlor-peer.lua" : "vexlor-peer.py")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (lua ? "vexlor-peer.lua" : "vexlor-peer.py")).string();
     if (std::FILE* f = std::fopen(path.c_str(), "w")) {
         std::fputs(script.c_str(), f);
         std::fclose(f);

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <iosfwd>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/calculator.h"

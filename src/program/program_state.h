@@ -16,8 +16,8 @@ namespace vexlor {
 
 struct program_state {
     program_record current;
-    editor_position editor;        // where the editor stands in the current program
-    saved_editor_position saved;   // restored when that program is loaded
+    editor_position editor;       // where the editor stands in the current program
+    saved_editor_position saved;  // restored when that program is loaded
     program_cache cache;
     run_state run;
     statement_cache compiled;
@@ -30,8 +30,6 @@ struct program_state {
 
 // A run is silent when it is nested in a custom function, or is a custom
 // function evaluated from the entry line: it shows no boxes and no output.
-inline bool run_is_silent(const program_state& p) {
-    return p.run.level > 1 || (p.run.level == 1 && !p.run.user_run);
-}
+inline bool run_is_silent(const program_state& p) { return p.run.level > 1 || (p.run.level == 1 && !p.run.user_run); }
 
 }  // namespace vexlor

@@ -34,12 +34,30 @@ struct st {
         }
         return *this;
     }
-    st& a(int v) { s.operand_a = static_cast<std::int16_t>(v); return *this; }
-    st& b(int v) { s.operand_b = static_cast<std::int16_t>(v); return *this; }
-    st& cmp(int v) { s.compare = static_cast<std::int16_t>(v); return *this; }
-    st& label(int v) { s.label = static_cast<std::int16_t>(v); return *this; }
-    st& fn(int v) { s.function_index = static_cast<std::int16_t>(v); return *this; }
-    st& pause() { s.pause = true; return *this; }
+    st& a(int v) {
+        s.operand_a = static_cast<std::int16_t>(v);
+        return *this;
+    }
+    st& b(int v) {
+        s.operand_b = static_cast<std::int16_t>(v);
+        return *this;
+    }
+    st& cmp(int v) {
+        s.compare = static_cast<std::int16_t>(v);
+        return *this;
+    }
+    st& label(int v) {
+        s.label = static_cast<std::int16_t>(v);
+        return *this;
+    }
+    st& fn(int v) {
+        s.function_index = static_cast<std::int16_t>(v);
+        return *this;
+    }
+    st& pause() {
+        s.pause = true;
+        return *this;
+    }
     st& keys(std::span<const key_code> k) {
         s.key_count = static_cast<int>(k.size());
         for (std::size_t i = 0; i < k.size(); ++i) {

@@ -7,6 +7,7 @@
 
 namespace vexlor {
 
+// clang-format off
 inline constexpr std::string_view BUILTIN_PROGRAM_TEXT =
     "N: 2 by 2 Matrix\r\n"
     "V: 1.1\r\n"
@@ -1192,5 +1193,6 @@ inline constexpr std::string_view BUILTIN_PROGRAM_TEXT =
     "T: Volume\r\n"
     "0: 32\r\n"
     "";
+// clang-format on
 
 }  // namespace vexlor

@@ -71,9 +71,9 @@ evaluator_context& context_for(calculator& calc, int depth) {
     if (contexts.size() <= static_cast<std::size_t>(depth)) {
         contexts.resize(static_cast<std::size_t>(depth) + 1);
     }
-    return *(contexts[static_cast<std::size_t>(depth)] ? contexts[static_cast<std::size_t>(depth)]
-                                                        : (contexts[static_cast<std::size_t>(depth)] =
-                                                               std::make_unique<evaluator_context>()));
+    return *(contexts[static_cast<std::size_t>(depth)]
+                 ? contexts[static_cast<std::size_t>(depth)]
+                 : (contexts[static_cast<std::size_t>(depth)] = std::make_unique<evaluator_context>()));
 }
 
 void save_context(calculator& calc, evaluator_context& c) {
@@ -93,7 +93,8 @@ void save_context(calculator& calc, evaluator_context& c) {
         c.list_kept[static_cast<std::size_t>(i)] = live && t == TEMP_LIST;
         c.matrix_kept[static_cast<std::size_t>(i)] = live && t == TEMP_MATRIX;
         if (c.list_kept[static_cast<std::size_t>(i)]) {
-            copy_list(c.lists[static_cast<std::size_t>(i)], calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)]);
+            copy_list(c.lists[static_cast<std::size_t>(i)],
+                      calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)]);
         }
         if (c.matrix_kept[static_cast<std::size_t>(i)]) {
             copy_matrix(c.matrices[static_cast<std::size_t>(i)],
@@ -122,7 +123,8 @@ void restore_context(calculator& calc, const evaluator_context& c) {
     run.saved = c.saved;
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         if (c.list_kept[static_cast<std::size_t>(i)]) {
-            copy_list(calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)], c.lists[static_cast<std::size_t>(i)]);
+            copy_list(calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)],
+                      c.lists[static_cast<std::size_t>(i)]);
         }
         if (c.matrix_kept[static_cast<std::size_t>(i)]) {
             copy_matrix(calc.listmatrix.matrices.temp_matrices[static_cast<std::size_t>(i)],

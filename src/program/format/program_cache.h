@@ -20,9 +20,9 @@ inline constexpr int NO_CACHE_SLOT = -1;
 
 struct program_cache_slot {
     program_name name;
-    std::array<char, CACHE_TEXT_LIMIT> text{};              // the lines without separators
+    std::array<char, CACHE_TEXT_LIMIT> text{};               // the lines without separators
     std::array<std::int16_t, CACHE_LINE_LIMIT> line_ends{};  // end offset of each line
-    int line_count = 0;                                     // 0: the slot is free
+    int line_count = 0;                                      // 0: the slot is free
     int statement_count = 0;
 };
 

@@ -144,7 +144,8 @@ int read_custom_function_header(calculator& calc, std::string_view name,
         const std::string& t = lines[3];
         n = static_cast<int>(std::min<std::size_t>(t.size() >= 3 ? t.size() - 3 : 0, CUSTOM_ARGUMENT_LIMIT));
         for (int i = 0; i < n; ++i) {
-            kinds_out[static_cast<std::size_t>(i)] = static_cast<unsigned char>(t[3 + static_cast<std::size_t>(i)]) - 14;
+            kinds_out[static_cast<std::size_t>(i)] =
+                static_cast<unsigned char>(t[3 + static_cast<std::size_t>(i)]) - 14;
         }
         if (lines.size() <= 4 || lines[4] != "I: 59") {
             return n;

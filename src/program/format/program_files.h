@@ -34,8 +34,7 @@ bool save_program(calculator& calc);
 // The lines of a program file as the loader reads them: separated by CR, LF
 // dropped, up to the first empty line (a line over 1008 characters counts as
 // empty). `consume` returns false to stop.
-file_result read_program_lines(const std::filesystem::path& path,
-                               const std::function<bool(std::string_view)>& consume);
+file_result read_program_lines(const std::filesystem::path& path, const std::function<bool(std::string_view)>& consume);
 
 // Whether a file for program `name` exists.
 bool program_exists(calculator& calc, std::string_view name);

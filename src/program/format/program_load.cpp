@@ -15,9 +15,7 @@ namespace {
 
 constexpr int LAST_CACHE_SLOT = PROGRAM_CACHE_SLOTS - 1;
 
-line_options options_for(const calculator& calc, bool builtin) {
-    return {builtin, run_is_silent(calc.program)};
-}
+line_options options_for(const calculator& calc, bool builtin) { return {builtin, run_is_silent(calc.program)}; }
 
 void ensure_parsed_copies(program_cache& c) {
     if (c.parsed.size() != static_cast<std::size_t>(PROGRAM_CACHE_SLOTS)) {
@@ -64,7 +62,8 @@ void keep_line(program_cache_slot& slot, std::string_view line, bool& overflow) 
         return;
     }
     std::memcpy(slot.text.data() + static_cast<std::size_t>(used), line.data(), line.size());
-    slot.line_ends[static_cast<std::size_t>(slot.line_count++)] = static_cast<std::int16_t>(static_cast<std::size_t>(used) + line.size());
+    slot.line_ends[static_cast<std::size_t>(slot.line_count++)] =
+        static_cast<std::int16_t>(static_cast<std::size_t>(used) + line.size());
 }
 
 int load_file(calculator& calc, program_record& p, std::string_view name, program_cache_slot* slot) {

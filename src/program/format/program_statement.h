@@ -59,14 +59,14 @@ using program_name = bounded_text<PROGRAM_NAME_ROOM>;
 struct program_statement {
     std::array<key_code, STATEMENT_KEY_LIMIT> keys{};  // "E:"
     int key_count = 0;
-    statement_text text;                // "T:"
-    int code = 0;                       // "I:"
-    std::int16_t compare = 0;           // "C:"
-    std::int16_t operand_a = 0;         // "0:"
-    std::int16_t operand_b = 0;         // "1:"
-    std::int16_t label = 0;             // "L:"
-    std::int16_t function_index = 0;    // "F:"
-    bool pause = false;                 // "P:"
+    statement_text text;              // "T:"
+    int code = 0;                     // "I:"
+    std::int16_t compare = 0;         // "C:"
+    std::int16_t operand_a = 0;       // "0:"
+    std::int16_t operand_b = 0;       // "1:"
+    std::int16_t label = 0;           // "L:"
+    std::int16_t function_index = 0;  // "F:"
+    bool pause = false;               // "P:"
     // The compiled statement cache's entry this statement hit last (a hint
     // only, never saved; -1 none).
     std::int16_t compiled_hint = -1;

@@ -96,8 +96,8 @@ std::string program_text(const program_record& program) {
             out += "\r\n";
         }
         const std::pair<std::string_view, int> fields[] = {
-            {"C: ", s.compare},   {"0: ", s.operand_a},      {"1: ", s.operand_b},
-            {"L: ", s.label},     {"F: ", s.function_index}, {"P: ", s.pause ? 1 : 0},
+            {"C: ", s.compare}, {"0: ", s.operand_a},      {"1: ", s.operand_b},
+            {"L: ", s.label},   {"F: ", s.function_index}, {"P: ", s.pause ? 1 : 0},
         };
         for (const auto& [prefix, value] : fields) {
             if (value != 0) {

@@ -27,7 +27,6 @@ namespace {
 constexpr int RUN_ENDS = -1000;  // a statement ended the run without an error
 constexpr std::string_view PROGRAM_ERROR = "Program Error";
 constexpr std::string_view LIMIT = "Limit";
-constexpr int LABEL_COUNT = 26;
 
 program_statement& statement_at(calculator& calc, int i) {
     return calc.program.current.statements[static_cast<std::size_t>(i)];
@@ -490,14 +489,16 @@ int execute_statement(calculator& calc, int pc) {
             show_program_text(calc, s.text.view(), false);
             return pc + 1;
         case ST_EXPRESS:
-            return run_expression(calc, pc, std::span<const key_code>(s.keys.data(), static_cast<std::size_t>(s.key_count)));
+            return run_expression(calc, pc,
+                                  std::span<const key_code>(s.keys.data(), static_cast<std::size_t>(s.key_count)));
         case ST_F: {
             if (s.function_index < 0 || s.function_index >= PROGRAM_FUNCTION_COUNT) {
                 raise_error(calc, ERR_UNDEFINED_FUNCTION_VAR);
                 return pc;
             }
             const stored_function& f = calc.functions.program[static_cast<std::size_t>(s.function_index)];
-            return run_expression(calc, pc, std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)));
+            return run_expression(calc, pc,
+                                  std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)));
         }
         case ST_STOP:
             return RUN_ENDS;

@@ -199,7 +199,8 @@ int display_program_menu(calculator& calc) {
         return -1;
     }
     run_state& run = calc.program.run;
-    const std::string_view caption = run.menu_title.empty() ? std::string_view("Select Menu Item") : run.menu_title.view();
+    const std::string_view caption =
+        run.menu_title.empty() ? std::string_view("Select Menu Item") : run.menu_title.view();
     const dialog_template layout{PROGRAM_MENU_DIALOG, caption, 150, 150, menu_controls};
     menu_procedure procedure(run);
     const int result = calc.system().run_dialog(layout, procedure);

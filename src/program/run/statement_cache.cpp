@@ -51,8 +51,8 @@ std::int64_t statement_checksum(calculator& calc, std::span<const key_code> keys
         if (key >= RECALL_FIRST && key <= RECALL_LAST) {
             const stored_function* f = function_of(calc, key);
             if (f != nullptr) {
-                sum += statement_checksum(calc, std::span<const key_code>(f->keys.data(), static_cast<std::size_t>(f->count)),
-                                          depth + 1);
+                sum += statement_checksum(
+                    calc, std::span<const key_code>(f->keys.data(), static_cast<std::size_t>(f->count)), depth + 1);
                 if (error_pending(calc)) {
                     return 0;
                 }

@@ -34,7 +34,7 @@ struct compiled_statement {
 struct statement_cache {
     std::vector<compiled_statement> entries;  // small pool first, then the large one
     std::uint64_t use_counter = 0;
-    operation_list scratch;  // a compilation that is not kept
+    operation_list scratch;          // a compilation that is not kept
     std::uint64_t compilations = 0;  // how many statements were compiled (for tests)
 };
 

@@ -37,7 +37,8 @@ void pop_variable_frame(calculator& calc) {
     memory_copy_in(calc, f.scalars);
     for (int i = 0; i < FRAME_LIST_COUNT; ++i) {
         if (f.list_saved[static_cast<std::size_t>(i)]) {
-            copy_list(calc.listmatrix.lists.list_vars[static_cast<std::size_t>(i)], *f.lists[static_cast<std::size_t>(i)]);
+            copy_list(calc.listmatrix.lists.list_vars[static_cast<std::size_t>(i)],
+                      *f.lists[static_cast<std::size_t>(i)]);
         }
     }
     for (int i = 0; i < FRAME_MATRIX_COUNT; ++i) {

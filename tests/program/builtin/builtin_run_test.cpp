@@ -23,13 +23,13 @@ struct builtin_case {
     std::string_view name;
     std::vector<std::string_view> inputs;
     std::vector<expected_value> values;
-    int menu_choice = -1;      // the menu item chosen, if the program shows a menu
-    int output_count = -1;     // the number of outputs, when checked
+    int menu_choice = -1;   // the menu item chosen, if the program shows a menu
+    int output_count = -1;  // the number of outputs, when checked
 };
 
 // Variable numbers.
-constexpr int A = 10, B = 11, C = 12, D = 13, F = 15, G = 16, I = 18, L = 21, M = 22, N = 23, P = 25, R = 27,
-              S = 28, T = 29, V = 31, Z = 35;
+constexpr int A = 10, B = 11, C = 12, D = 13, F = 15, G = 16, I = 18, L = 21, M = 22, N = 23, P = 25, R = 27, S = 28,
+              T = 29, V = 31, Z = 35;
 constexpr int a = 36, b = 37, c = 38, r = 53, x = 59, y = 60, z = 61;
 
 class builtin_run_test : public program_test {
@@ -38,7 +38,8 @@ protected:
         calc.program.current.builtin = true;
         ASSERT_GT(load_program(calc, k.name), 0) << k.name;
         if (k.menu_choice >= 0) {
-            sys.queue_dialog(std::move(dialog_script(PROGRAM_MENU_DIALOG).select(PROGRAM_MENU_LIST_ID, k.menu_choice).ok()));
+            sys.queue_dialog(
+                std::move(dialog_script(PROGRAM_MENU_DIALOG).select(PROGRAM_MENU_LIST_ID, k.menu_choice).ok()));
         }
         const std::vector<std::string> out = run(k.inputs);
         EXPECT_FALSE(error_pending(calc)) << k.name << ": " << message();
@@ -100,7 +101,10 @@ TEST_F(builtin_run_test, programs_compute_what_their_descriptions_say) {
         {"Root Finder", {"x^(2)-2", "1", "20"}, {{x, std::sqrt(2.0)}}},
         {"Simpson's Rule", {"x^(2)", "0", "3", "6"}, {{I, 9}}},
         {"Simpson's Rule", {"sin(x)", "0", "(pi)", "5"}, {{I, simpson_sin_6}}},
-        {"Triangle Solutions", {"3", "4", "5"}, {{a, la}, {b, lb}, {c, lc}, {A, std::atan2(3.0, 4.0) / DEG}, {C, 90}}, 4},
+        {"Triangle Solutions",
+         {"3", "4", "5"},
+         {{a, la}, {b, lb}, {c, lc}, {A, std::atan2(3.0, 4.0) / DEG}, {C, 90}},
+         4},
         {"Triangle Solutions", {"5", "40", "7"}, {{a, s_sas}}, 0},
         {"Triangle Solutions", {"30", "10", "60"}, {{a, 5}, {C, 90}}, 1},
         {"Triangle Solutions", {"30", "60", "5"}, {{b, 5 * std::sqrt(3.0)}, {c, 10}}, 3},
@@ -119,8 +123,10 @@ TEST_F(builtin_run_test, impedances_match_the_complex_formulas) {
     const double series = std::hypot(100.0, xs);
     const double bp = w * 1e-5 - 1 / (w * 0.01);
     const double parallel = 1 / std::hypot(0.01, bp);
-    run_builtin({"LCR Series Impedance", {"100", "0.01", "1e-5", "500"}, {{Z, series}, {P, std::atan(xs / 100) / DEG}}});
-    run_builtin({"LCR Parallel Impedance", {"100", "0.01", "1e-5", "500"}, {{Z, parallel}, {P, -std::atan(100 * bp) / DEG}}});
+    run_builtin(
+        {"LCR Series Impedance", {"100", "0.01", "1e-5", "500"}, {{Z, series}, {P, std::atan(xs / 100) / DEG}}});
+    run_builtin(
+        {"LCR Parallel Impedance", {"100", "0.01", "1e-5", "500"}, {{Z, parallel}, {P, -std::atan(100 * bp) / DEG}}});
 }
 
 TEST_F(builtin_run_test, prime_factors_are_listed_smallest_first) {

@@ -52,6 +52,7 @@ protected:
             "// with VEXLOR_REGENERATE=1; do not edit by hand).\n\n"
             "#include <string_view>\n\n"
             "namespace vexlor {\n\n"
+            "// clang-format off\n"
             "inline constexpr std::string_view BUILTIN_PROGRAM_TEXT =\n";
         std::istringstream lines(text);
         std::string line;
@@ -68,7 +69,7 @@ protected:
             }
             h += "    \"" + escaped + "\\r\\n\"\n";
         }
-        h += "    \"\";\n\n}  // namespace vexlor\n";
+        h += "    \"\";\n// clang-format on\n\n}  // namespace vexlor\n";
         return h;
     }
 };

@@ -47,7 +47,8 @@ TEST_F(program_format_test, save_writes_only_set_fields_and_reads_back) {
     ASSERT_TRUE(save_program(calc));
     std::string text;
     ASSERT_EQ(read_whole_file(program_path(calc, "Round Trip"), text, 100000), file_result::OK);
-    EXPECT_TRUE(text.starts_with("N: Round Trip\r\nV: 2.6A\r\nI: 59\r\nZ: Line one~~Line two\r\nI: 9\r\nT: First\r\n0: 10\r\n"))
+    EXPECT_TRUE(
+        text.starts_with("N: Round Trip\r\nV: 2.6A\r\nI: 59\r\nZ: Line one~~Line two\r\nI: 9\r\nT: First\r\n0: 10\r\n"))
         << text;
     EXPECT_EQ(text.find("C: 0"), std::string::npos);
     EXPECT_EQ(text.find("P: 0"), std::string::npos);
@@ -146,8 +147,9 @@ TEST_F(program_format_test, descriptions_for_display) {
 }
 
 TEST_F(program_format_test, every_name_stays_in_the_programs_folder) {
-    const std::string awkward[] = {"../x", "..", "a/b\\c", ".", "%41", "with space", "Heron's Formula",
-                                   std::string("\x80\x97\xff", 3), "name.prgm", "~$", ""};
+    const std::string awkward[] = {
+        "../x",      "..", "a/b\\c", ".", "%41", "with space", "Heron's Formula", std::string("\x80\x97\xff", 3),
+        "name.prgm", "~$", ""};
     for (const std::string& name : awkward) {
         const std::string file = program_file_name(name, PROGRAM_EXTENSION);
         EXPECT_EQ(file.find('/'), std::string::npos) << name;

@@ -19,8 +19,8 @@ TEST_F(interpreter_test, loop_counts_and_leaves_its_counter) {
         double after;
     };
     for (const row r : {row{3, 6, 3}, row{2.5, 3, 2.5}, row{0.5, 0, 0.5}}) {
-        set_program("Loop", {expr("0 > S"), st(ST_LOOP).a(VAR_N), expr("S+N > S"), st(ST_END),
-                             st(ST_OUT).a(VAR_S + 1), st(ST_OUT).a(VAR_N + 1)});
+        set_program("Loop", {expr("0 > S"), st(ST_LOOP).a(VAR_N), expr("S+N > S"), st(ST_END), st(ST_OUT).a(VAR_S + 1),
+                             st(ST_OUT).a(VAR_N + 1)});
         set_var(VAR_N, r.n);
         const std::vector<std::string> out = run();
         ASSERT_EQ(out.size(), 2U);
@@ -31,9 +31,9 @@ TEST_F(interpreter_test, loop_counts_and_leaves_its_counter) {
 
 TEST_F(interpreter_test, if_else_break_and_goto) {
     // if false without else skips to after end; with else runs the else branch.
-    set_program("If", {expr("1 > A"), st(ST_IF).a(VAR_A + 1), expr("10 > B"), st(ST_ELSE), expr("20 > B"),
-                       st(ST_END), st(ST_OUT).a(VAR_B + 1), st(ST_IF).a(VAR_A + 1), expr("30 > B"), st(ST_END),
-                       st(ST_OUT).a(VAR_B + 1)});
+    set_program("If",
+                {expr("1 > A"), st(ST_IF).a(VAR_A + 1), expr("10 > B"), st(ST_ELSE), expr("20 > B"), st(ST_END),
+                 st(ST_OUT).a(VAR_B + 1), st(ST_IF).a(VAR_A + 1), expr("30 > B"), st(ST_END), st(ST_OUT).a(VAR_B + 1)});
     EXPECT_EQ(run(), (std::vector<std::string>{"B=20", "B=20"}));
     // break in an if inside a while leaves the while.
     set_program("Break", {expr("0 > A"), st(ST_WHILE).a(VAR_A + 1).b(0).cmp(CMP_GE), expr("A+1 > A"),
@@ -101,14 +101,20 @@ TEST_F(interpreter_test, runtime_errors_show_their_box_and_line) {
         std::string message;
     };
     const row rows[] = {
-        {{st(ST_LABEL), st(ST_END)}, "No start of block for end instruction", "Program Error", "Program Code Error (line 2)"},
+        {{st(ST_LABEL), st(ST_END)},
+         "No start of block for end instruction",
+         "Program Error",
+         "Program Code Error (line 2)"},
         {{st(ST_ELSE)}, "No matching if statement", "Program Error", "Program Code Error (line 1)"},
         {{st(ST_BREAK)}, "No loop to break from", "Program Error", "Program Code Error (line 1)"},
         {{st(ST_GOTO).label(3)}, "Label not found", "Program Error", "Program Code Error (line 1)"},
         {{st(ST_LABEL), st(ST_IF)}, "Missing end statement", "Program Error", "Program Code Error (line 2)"},
         {{st(ST_RETURN_SUB)}, "No subroutine called", "Program Error", "Program Code Error (line 1)"},
         {{st(ST_CALL).text("Nowhere")}, "Could not call program", "Program Error", "Program Code Error (line 1)"},
-        {{st(ST_LABEL), st(ST_LABEL), st(ST_LABEL), st(ST_LABEL), st(ST_ERROR).text("Bad input")}, "", "", "Bad input (line 5)"},
+        {{st(ST_LABEL), st(ST_LABEL), st(ST_LABEL), st(ST_LABEL), st(ST_ERROR).text("Bad input")},
+         "",
+         "",
+         "Bad input (line 5)"},
     };
     for (const row& r : rows) {
         program_record& p = calc.program.current;
