@@ -5,6 +5,7 @@
 
 #include "cli_programs.h"
 #include "cli_session.h"
+#include "cli_state.h"
 #include "expression/entry/entry_edit.h"
 
 namespace vexlor::cli {
@@ -21,9 +22,12 @@ void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
     out << "ok\n";
 }
 
-constexpr std::array<command, 7> command_table{{
+constexpr std::array<command, 9> command_table{{
     {"reset", "", "back to a fresh calculator as at first start", reset_command},
     {"ac", "", "the AC key", ac_command},
+    {"save", "FILE [ITEMS]", "write a state file; ITEMS 1-8 as 1,3,5 or all (default: those with data)",
+     save_state_command},
+    {"load", "FILE", "load a state file", load_state_command},
     {"programs", "", "list the custom and the built-in programs", programs_command},
     {"show-program", "NAME", "print a program's statements as the editor lists them", show_program_command},
     {"import", "FILE", "copy a program file into the programs folder", import_command},

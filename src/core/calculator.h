@@ -19,6 +19,7 @@
 #include "expression/run/function_store.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/render/display_state.h"
+#include "frontend/stats/stats_chart_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "program/program_state.h"
 #include "science/random/random_state.h"
@@ -53,9 +54,10 @@ struct calculator {
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
-    entry_state entry;        // the entry line, its history and the result line
-    calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
-    program_state program;    // the current program, its run and the program caches
+    entry_state entry;               // the entry line, its history and the result line
+    calculus_state calculus;         // numerical-calculus routines, fnInt error estimate
+    stats_chart_state stats_charts;  // histogram bins and the last scatter fit
+    program_state program;           // the current program, its run and the program caches
 
 private:
     platform* sys_;
