@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli_programs.h"
 #include "cli_session.h"
 #include "cli_state.h"
 #include "cli_variables.h"
@@ -30,6 +31,11 @@ constexpr auto command_table = std::to_array<command>({
     {"load", "FILE", "load a state file", load_state_command},
     {"set", "NAME VALUE", "store a list {A}-{J} or matrix [A]-[J]: {1 2.5 3-i}, [[1 2][3 4]]", set_variable_command},
     {"show", "NAME", "print a list {A}-{J} or matrix [A]-[J] as results print", show_variable_command},
+    {"programs", "", "list the custom and the built-in programs", programs_command},
+    {"show-program", "NAME", "print a program's statements as the editor lists them", show_program_command},
+    {"import", "FILE", "copy a program file into the programs folder", import_command},
+    {"export", "NAME FILE", "write a program to a file", export_command},
+    {"run", "NAME", "run a program; its prompts read the next input lines", run_command},
 });
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

@@ -1,6 +1,8 @@
 #include "cli_session.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,12 +86,24 @@ text_reading read_raw_keys(std::string_view line) {
     return r;
 }
 
+// The per-user data folder of the desktop program, so that both see the
+// same programs: $XDG_DATA_HOME/vexlor, by default ~/.local/share/vexlor.
+std::filesystem::path user_data_folder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "vexlor";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "vexlor";
+    }
+    return std::filesystem::temp_directory_path() / "vexlor";
+}
+
 }  // namespace
 
 void start_session(session& s) {
     // The calculator goes first: it refers to its platform.
     s.calc.reset();
-    s.sys = std::make_unique<scripted_platform>();
+    s.sys = std::make_unique<scripted_platform>(user_data_folder());
     // Busy waits on the clock (delay) end without sleeping.
     s.sys->set_tick_step(1);
     connect_cancel_source(*s.sys);

@@ -3,8 +3,10 @@
 // fed one input line at a time. Each line prints at most one line on the
 // output stream; the warning boxes it raised go to the error stream.
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/calculator.h"
@@ -15,6 +17,9 @@ namespace vexlor::cli {
 struct session {
     std::unique_ptr<scripted_platform> sys;
     std::unique_ptr<calculator> calc;
+    // Takes the next input line (false at the end of the input); a running
+    // program's prompts and menus read their answers from it.
+    std::function<bool(std::string&)> read_line;
 };
 
 // A fresh calculator as at first start (the start-up settings' defaults, no

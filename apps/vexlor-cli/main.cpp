@@ -52,7 +52,15 @@ void print_usage(std::ostream& out) {
         left.resize(std::max<std::size_t>(left.size() + 1, 18), ' ');
         out << left << c.summary << '\n';
     }
-    out << "  # ...           a comment; comments and empty lines print nothing\n";
+    out << "  # ...           a comment; comments and empty lines print nothing\n"
+           "\n"
+           "Programs live in the programs folder of the per-user data folder\n"
+           "($XDG_DATA_HOME/vexlor/programs). A NAME names a custom program, else a\n"
+           "built-in one; a name with blanks is written in double quotes where a FILE\n"
+           "follows it. While :run runs a program, each input prompt (shown on\n"
+           "standard error) takes the next input line as its answer and a menu the\n"
+           "number of its item; every output, text and the message of an error that\n"
+           "ends the run is printed as one line (docs/programs.md).\n";
 }
 
 // Ends the program when standard output has failed: the first write
@@ -130,7 +138,17 @@ int main(int argc, char** argv) {
         return !output_failed();
     };
     if (from_arguments) {
-        for (const std::string& line : lines) {
+        // A running program's prompts take the lines that follow.
+        std::size_t next = 0;
+        s.read_line = [&](std::string& out) {
+            if (next >= lines.size()) {
+                return false;
+            }
+            out = std::string(without_cr(lines[next++]));
+            return true;
+        };
+        while (next < lines.size()) {
+            const std::string line = lines[next++];
             if (!run(without_cr(line))) {
                 return 1;
             }
@@ -138,6 +156,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     vexlor::cli::line_reader input(0);
+    s.read_line = [&input](std::string& out) { return input.next(out) == vexlor::cli::line_status::LINE; };
     std::string line;
     for (;;) {
         switch (input.next(line)) {

@@ -22,6 +22,7 @@
 #include "frontend/render/display_state.h"
 #include "frontend/stats/stats_chart_state.h"
 #include "listmatrix/listmatrix_state.h"
+#include "program/program_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
 #include "tools/tools_state.h"
@@ -60,6 +61,7 @@ struct calculator {
     stats_chart_state stats_charts;  // histogram bins and the last scatter fit
     drawing_canvas drawing;          // what the drawing functions drew
     tools_state tools;               // the TVM values, the last conversion and constant chosen
+    program_state program;           // the current program, its run and the program caches
 
 private:
     platform* sys_;

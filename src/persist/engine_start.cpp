@@ -4,6 +4,7 @@
 #include "core/plot_settings.h"
 #include "core/unit_table.h"
 #include "expression/tables/operator_table_check.h"
+#include "program/custom/program_engine.h"
 #include "science/random/random_generator.h"
 
 namespace vexlor {
@@ -13,6 +14,7 @@ void start_engine(calculator& calc) {
     seed_random_at_start(calc);
     load_builtin_units(calc);
     init_plot(calc);
+    install_program_engine(calc);
 }
 
 }  // namespace vexlor

@@ -22,6 +22,15 @@ namespace vexlor {
 // The icon of a message box.
 enum class box_icon : std::uint8_t { WARNING, ERROR, INFORMATION, QUESTION };
 
+// Where a running program puts a text on the display.
+enum class program_display : std::uint8_t {
+    PROMPT,   // an input prompt on the result line ("A?")
+    OUTPUT,   // an output on the result line ("A=5")
+    LABEL,    // a text on the label line (an output's label, the failed program's name)
+    TEXT,     // a text statement's text on the result line
+    MESSAGE,  // the error that ended the run ("Label not found (line 3)")
+};
+
 // A point on the 240 by 320 face, in face pixels (not window pixels).
 // One named text of the start-up settings store.
 struct setting_text {
@@ -155,6 +164,17 @@ public:
     // The plain text the system clipboard holds now; empty when it holds no
     // text.
     virtual std::string clipboard_text() { return {}; }
+
+    // --- A running program's texts ---
+    // Tells the platform what a running program has just shown on the
+    // display (the display itself already holds it and is repainted as
+    // usual). A window shows the face and needs nothing more; a front end
+    // without one prints the texts. Silent runs show nothing and call this
+    // for nothing. Does nothing by default.
+    virtual void program_shows(program_display where, std::string_view text) {
+        (void)where;
+        (void)text;
+    }
 
     // --- File dialogs ---
     // Asks the user for a file to open (`save` false) or to save to, showing

@@ -97,8 +97,16 @@ dispatch_outcome dispatch_operation(calculator& calc, const operation& op, bool 
     }
     const int kind = opcode_kind(op.opcode);
     if (kind == OPK_CUSTOM || kind == OPK_CUSTOM_NO_ARG) {
-        // Custom functions are programs, and there are no programs to find.
-        raise_error(calc, ERR_PROGRAM_NOT_FOUND);
+        // Custom functions are programs: the program layer runs them.
+        const custom_call_hook run_custom = calc.expression.programs.custom_call;
+        if (run_custom == nullptr) {
+            raise_error(calc, ERR_PROGRAM_NOT_FOUND);
+            return outcome;
+        }
+        const argument_record operand = kind == OPK_CUSTOM ? fetch_operand(calc, op.operands[0]) : argument_record{};
+        if (!error_pending(calc)) {
+            run_custom(calc, op, operand);
+        }
         return outcome;
     }
     if (kind == OPK_EXPR_ARG) {

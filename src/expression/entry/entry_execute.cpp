@@ -12,6 +12,9 @@ namespace vexlor {
 
 calc_value execute_entry(calculator& calc, bool for_plot) {
     entry_state& e = calc.entry;
+    if (calc.expression.programs.entry_evaluation != nullptr) {
+        calc.expression.programs.entry_evaluation(calc);
+    }
     begin_evaluation(calc);
     compile_keys(calc, e.line.view());
     if (calc.expression.compiler.items.count > 0 && !calc.errors.program_waiting_for_input) {

@@ -73,8 +73,11 @@ double clear_memory_item(calculator& calc, double n) {
 
 void clear_expression_history(calculator& calc) { clear_history(calc); }
 
-// The program input buffer belongs to the program interpreter, which the
-// calculator does not have yet.
-void clear_program_input_buffer(calculator& calc) { (void)calc; }
+// The expressions last typed at the "in" prompts of programs.
+void clear_program_input_buffer(calculator& calc) {
+    for (stored_function& r : calc.program.run.remembered) {
+        r = {};
+    }
+}
 
 }  // namespace vexlor

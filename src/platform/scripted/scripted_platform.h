@@ -61,6 +61,10 @@ public:
     // Runs the procedure against a model of the controls, driven by the
     // next queued script (see scripted_dialog.h), and records the dialog.
     int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
+    // Records the text in `program_texts`.
+    void program_shows(program_display where, std::string_view text) override {
+        program_texts.push_back({where, std::string(text)});
+    }
 
     // --- script: answers ---
     // Queues the answers of the next Yes/No questions, first one first. A
@@ -124,6 +128,11 @@ public:
     std::vector<std::string> help_opened;     // every help file opened
     std::vector<std::string> texts_rendered;  // every text rendered
     std::vector<bool> busy_changes;           // every set_busy call
+    struct program_text {
+        program_display where = program_display::OUTPUT;
+        std::string text;
+    };
+    std::vector<program_text> program_texts;  // every text a running program showed
     int repaint_requests = 0;
     int paints_processed = 0;
     bool help_viewer_available = true;

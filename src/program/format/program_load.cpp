@@ -1,0 +1,170 @@
+// Loading a program by name: from the built-in programs, from its file, or
+// while a program runs through the program cache.
+
+#include <cstring>
+
+#include "core/calculator.h"
+#include "program/builtin/builtin_programs.h"
+#include "program/format/program_files.h"
+#include "program/format/program_names.h"
+#include "program/format/program_text.h"
+
+namespace vexlor {
+
+namespace {
+
+constexpr int LAST_CACHE_SLOT = PROGRAM_CACHE_SLOTS - 1;
+
+line_options options_for(const calculator& calc, bool builtin) { return {builtin, run_is_silent(calc.program)}; }
+
+void ensure_parsed_copies(program_cache& c) {
+    if (c.parsed.size() != static_cast<std::size_t>(PROGRAM_CACHE_SLOTS)) {
+        c.parsed.resize(static_cast<std::size_t>(PROGRAM_CACHE_SLOTS));
+    }
+}
+
+// Copies a description up to its terminator (the rest of the buffer is
+// never read).
+void copy_description(bounded_text<DESCRIPTION_ROOM>& to, const bounded_text<DESCRIPTION_ROOM>& from) {
+    const std::size_t n = from.view().size();
+    std::memcpy(to.chars.data(), from.chars.data(), n + 1);
+}
+
+// Copies the statements in use, the count and the description.
+void copy_program(program_record& to, const program_record& from) {
+    for (int i = 0; i < from.count; ++i) {
+        to.statements[static_cast<std::size_t>(i)] = from.statements[static_cast<std::size_t>(i)];
+    }
+    to.count = from.count;
+    copy_description(to.description, from.description);
+}
+
+int load_builtin(calculator& calc, program_record& p, std::string_view name) {
+    const line_options options = options_for(calc, true);
+    for (const std::string_view line : builtin_program_lines(name)) {
+        if (!parse_program_line(calc, p, line, options)) {
+            return -1;
+        }
+    }
+    return p.count;
+}
+
+// Appends an accepted line to the slot while it stays within its limits;
+// past them the slot is emptied for good (`overflow`).
+void keep_line(program_cache_slot& slot, std::string_view line, bool& overflow) {
+    if (overflow) {
+        return;
+    }
+    const int used = slot.line_count > 0 ? slot.line_ends[static_cast<std::size_t>(slot.line_count - 1)] : 0;
+    if (used + static_cast<int>(line.size()) >= CACHE_TEXT_LIMIT || slot.line_count >= CACHE_LINE_LIMIT) {
+        overflow = true;
+        slot.line_count = 0;
+        return;
+    }
+    std::memcpy(slot.text.data() + static_cast<std::size_t>(used), line.data(), line.size());
+    slot.line_ends[static_cast<std::size_t>(slot.line_count++)] =
+        static_cast<std::int16_t>(static_cast<std::size_t>(used) + line.size());
+}
+
+int load_file(calculator& calc, program_record& p, std::string_view name, program_cache_slot* slot) {
+    const line_options options = options_for(calc, false);
+    const bool in_custom = calc.program.custom_depth > 0;
+    bool accepted = false;
+    bool overflow = false;
+    const file_result r = read_program_lines(program_path(calc, name), [&](std::string_view line) {
+        accepted = parse_program_line(calc, p, line, options);
+        if (accepted && slot != nullptr) {
+            const bool hidden = in_custom && (line.starts_with("Z:") || line.starts_with("V:"));
+            keep_line(*slot, hidden ? std::string_view("N: ") : line, overflow);
+        }
+        return accepted;
+    });
+    if (r != file_result::OK || !accepted) {
+        return -1;
+    }
+    return p.count;
+}
+
+int load_through_cache(calculator& calc, program_record& p, std::string_view name) {
+    program_cache& c = calc.program.cache;
+    ensure_parsed_copies(c);
+    if (calc.program.run.running) {
+        for (int s = 0; s < PROGRAM_CACHE_SLOTS; ++s) {
+            const program_cache_slot& slot = c.slots[static_cast<std::size_t>(s)];
+            if (slot.line_count == 0 || slot.name.view() != name) {
+                continue;
+            }
+            const program_record& parsed = c.parsed[static_cast<std::size_t>(s)];
+            if (s == c.current) {
+                p.count = slot.statement_count;  // the array still holds it
+                copy_description(p.description, parsed.description);
+            } else {
+                copy_program(p, parsed);
+                c.current = s;
+            }
+            return p.count;
+        }
+    }
+    c.current = NO_CACHE_SLOT;
+    int s = LAST_CACHE_SLOT;
+    for (int i = 0; i < LAST_CACHE_SLOT; ++i) {
+        if (c.slots[static_cast<std::size_t>(i)].line_count == 0) {
+            s = i;
+            break;
+        }
+    }
+    program_cache_slot& slot = c.slots[static_cast<std::size_t>(s)];
+    slot.line_count = 0;
+    slot.statement_count = 0;
+    if (!slot.name.assign(calc.system(), name)) {
+        return load_file(calc, p, name, nullptr);
+    }
+    const int count = load_file(calc, p, name, &slot);
+    if (count < 0) {
+        slot.line_count = 0;
+        return count;
+    }
+    if (slot.line_count > 0) {
+        slot.statement_count = count;
+        program_record& parsed = c.parsed[static_cast<std::size_t>(s)];
+        copy_program(parsed, p);
+        if (calc.program.custom_depth > 0) {
+            parsed.description.clear();
+        }
+        c.current = s;
+    }
+    return count;
+}
+
+}  // namespace
+
+void clear_program_cache(calculator& calc) {
+    program_cache& c = calc.program.cache;
+    for (program_cache_slot& slot : c.slots) {
+        slot.line_count = 0;
+        slot.statement_count = 0;
+    }
+    c.current = NO_CACHE_SLOT;
+}
+
+int load_program(calculator& calc, std::string_view name) {
+    program_state& ps = calc.program;
+    program_record& p = ps.current;
+    p.count = 0;
+    p.description.clear();
+    // A name that does not fit leaves the program nameless: nothing loads.
+    if (name != p.name.view() && !p.name.assign(calc.system(), name)) {
+        ps.editor = {};
+        return -1;
+    }
+    const int count = p.builtin ? load_builtin(calc, p, name) : load_through_cache(calc, p, name);
+    if (count < 1) {
+        clear_program(p);
+        ps.editor = {};
+    } else if (!ps.saved.name.empty() && ps.saved.name.view() == name) {
+        ps.editor = ps.saved.position;
+    }
+    return count;
+}
+
+}  // namespace vexlor
