@@ -20,6 +20,7 @@
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/render/display_state.h"
 #include "listmatrix/listmatrix_state.h"
+#include "plot/plot_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
 
@@ -54,6 +55,7 @@ struct calculator {
     stats_data stats;
     entry_state entry;        // the entry line, its history and the result line
     calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
+    plot_state plot;          // the plot bitmaps, trace record, evaluation and gesture
 
 private:
     platform* sys_;
