@@ -4,6 +4,7 @@
 
 #include "common/bounded_text.h"
 #include "core/calculator.h"
+#include "platform/platform.h"
 #include "plot/render/custom_function.h"
 #include "plot/render/grid_axes.h"
 #include "plot/render/plot_2d.h"
@@ -11,7 +12,6 @@
 #include "plot/render/plot_mapping.h"
 #include "plot/store/plot_functions.h"
 #include "plot/surface/plot_3d.h"
-#include "platform/platform.h"
 
 namespace vexlor {
 

@@ -6,14 +6,15 @@
 #include "frontend/dispatch/set_face.h"
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/key_meanings.h"
+#include "frontend/plot/plot_face_keys.h"
 #include "platform/platform.h"
 
 namespace vexlor {
 
 namespace {
 
-// The faces whose own keys come with their subsystems (the plot, the list
-// and matrix editors): their mode buttons and display arrows work as in the
+// The faces whose own keys come with their subsystems (the list and matrix
+// editors): their mode buttons and display arrows work as in the
 // calculator faces, so that the calculator never gets stuck in them; their
 // other keys do nothing yet.
 std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
@@ -48,6 +49,7 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
         case STATS_MODE:
             return calc_face_key(calc, repaint, index);
         case PLOT_MODE:
+            return plot_face_key(calc, repaint, index);
         case MATRIX_MODE:
         case LIST_MODE:
             return mode_line_key(calc, repaint, index);

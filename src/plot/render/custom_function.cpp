@@ -7,8 +7,8 @@
 #include "core/errors.h"
 #include "expression/run/evaluator.h"
 #include "expression/run/execute.h"
-#include "plot/store/plot_functions.h"
 #include "platform/platform.h"
+#include "plot/store/plot_functions.h"
 
 namespace vexlor {
 

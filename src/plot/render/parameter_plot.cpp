@@ -32,8 +32,8 @@ int parameter_values(const calculator& calc, std::vector<double>& out) {
 
 // Joins the points of one curve (or plots them), and records them when the
 // curve is the trace function's.
-void draw_points(calculator& calc, surface& s, int n, const double* xs, const double* ys, const double* ts,
-                 colour pen, bool traced, plot_type type) {
+void draw_points(calculator& calc, surface& s, int n, const double* xs, const double* ys, const double* ts, colour pen,
+                 bool traced, plot_type type) {
     plot_state& ps = calc.plot;
     const plot_settings& p = calc.settings.plot;
     plot_pixel_point previous{};

@@ -9,9 +9,8 @@ namespace vexlor {
 
 namespace {
 
-constexpr std::array<colour, PLOT_SLOTS_PER_TYPE> SLOT_COLOURS{rgb(0, 0, 255),   rgb(255, 0, 0),
-                                                               rgb(0, 210, 0),   rgb(255, 0, 255),
-                                                               rgb(255, 192, 72), rgb(19, 200, 192)};
+constexpr std::array<colour, PLOT_SLOTS_PER_TYPE> SLOT_COLOURS{rgb(0, 0, 255),   rgb(255, 0, 0),    rgb(0, 210, 0),
+                                                               rgb(255, 0, 255), rgb(255, 192, 72), rgb(19, 200, 192)};
 constexpr std::array<std::string_view, PLOT_SLOTS_PER_TYPE> SLOT_BOXES{"BLUE_BOX",   "RED_BOX",    "GREEN_BOX",
                                                                        "PURPLE_BOX", "ORANGE_BOX", "TEAL_BOX"};
 
@@ -33,11 +32,13 @@ int clamp_slot(int slot) { return slot >= 0 && slot < PLOT_SLOTS_PER_TYPE ? slot
 }  // namespace
 
 stored_function& plot_function(calculator& calc, plot_type type, int slot) {
-    return calc.functions.plot[static_cast<std::size_t>(static_cast<int>(type) * PLOT_SLOTS_PER_TYPE + clamp_slot(slot))];
+    return calc.functions
+        .plot[static_cast<std::size_t>(static_cast<int>(type) * PLOT_SLOTS_PER_TYPE + clamp_slot(slot))];
 }
 
 const stored_function& plot_function(const calculator& calc, plot_type type, int slot) {
-    return calc.functions.plot[static_cast<std::size_t>(static_cast<int>(type) * PLOT_SLOTS_PER_TYPE + clamp_slot(slot))];
+    return calc.functions
+        .plot[static_cast<std::size_t>(static_cast<int>(type) * PLOT_SLOTS_PER_TYPE + clamp_slot(slot))];
 }
 
 bool any_plot_defined(const calculator& calc) {

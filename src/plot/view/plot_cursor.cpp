@@ -232,8 +232,8 @@ bool plot_pen_up(calculator& calc) {
         const int y0 = g.box_start.y - PLOT_TOP;
         const int x1 = g.box_end.x - PLOT_LEFT;
         const int y1 = g.box_end.y - PLOT_TOP;
-        const bool applied = s.cursor == CURSOR_PAN ? apply_pan(calc, x0, y0, x1, y1)
-                                                    : apply_box_zoom(calc, x0, y0, x1, y1);
+        const bool applied =
+            s.cursor == CURSOR_PAN ? apply_pan(calc, x0, y0, x1, y1) : apply_box_zoom(calc, x0, y0, x1, y1);
         calc.plot.cursor_shown = false;
         if (applied) {
             plot_it(calc);
