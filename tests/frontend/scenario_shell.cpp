@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "pictures/picture_set.h"
-#include "png_writer.h"
+#include "graphics/png_writer.h"
 
 namespace vexlor::testing {
 
@@ -93,7 +93,7 @@ void shell_scenario::write_frames(const std::filesystem::path& folder) const {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        const std::string bytes = picturegen::encode_png(frames_[i]);
+        const std::string bytes = encode_png(frames_[i]);
         std::ostringstream file;
         file << "frame_" << (i < 10 ? "0" : "") << i << ".png";
         std::ofstream out(folder / file.str(), std::ios::binary | std::ios::trunc);

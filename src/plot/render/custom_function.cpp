@@ -51,6 +51,7 @@ bool plot_evaluation_begin(calculator& calc, int kind, int slot) {
     memory_copy_out(calc, ps.saved.values);
     ps.evaluating_kind = kind;
     ps.last_error = -1;
+    clear_error(calc);
     const stored_function& f = plot_function(calc, type, slot);
     compile_key_sequence(calc, std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)),
                          ps.compiled);
