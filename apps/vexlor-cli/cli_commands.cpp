@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli_plot.h"
 #include "cli_session.h"
 #include "expression/entry/entry_edit.h"
 
@@ -20,9 +21,10 @@ void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
     out << "ok\n";
 }
 
-constexpr std::array<command, 2> command_table{{
+constexpr std::array<command, 3> command_table{{
     {"reset", "", "back to a fresh calculator as at first start", reset_command},
     {"ac", "", "the AC key", ac_command},
+    {"plot", "FILE.png", "draw the plot as the PLOT face would and write it as a PNG file", plot_command},
 }};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

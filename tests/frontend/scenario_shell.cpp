@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "pictures/picture_set.h"
 #include "graphics/png_writer.h"
+#include "pictures/picture_set.h"
 
 namespace vexlor::testing {
 
@@ -59,6 +59,16 @@ void shell_scenario::tap(face_point p) {
 }
 
 void shell_scenario::press(int calc_button) { tap(calc_key_point(calc_button)); }
+
+void shell_scenario::drag(face_point from, face_point to, int steps) {
+    shell_.stylus_down(from);
+    for (int i = 1; i <= steps; ++i) {
+        shell_.stylus_move({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, true);
+    }
+    frame();  // the drag shown
+    shell_.stylus_up(to);
+    frame();
+}
 
 void shell_scenario::press(std::initializer_list<int> calc_buttons) {
     for (const int b : calc_buttons) {
