@@ -139,7 +139,10 @@ std::int32_t plot_entry_key(calculator& calc) {
     if (error_pending(calc)) {
         return KEY_DONE;
     }
-    execute_entry(calc, true);
+    // An empty line has nothing to check or store: the list opens at once.
+    if (!calc.entry.line.view().empty()) {
+        execute_entry(calc, true);
+    }
     if (!error_pending(calc)) {
         store_entry_as_plot_function(calc);
         run_plot_functions_dialog(calc);
