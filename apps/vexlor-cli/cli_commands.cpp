@@ -5,6 +5,7 @@
 
 #include "cli_plot.h"
 #include "cli_session.h"
+#include "cli_state.h"
 #include "expression/entry/entry_edit.h"
 
 namespace vexlor::cli {
@@ -21,9 +22,12 @@ void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
     out << "ok\n";
 }
 
-constexpr std::array<command, 3> command_table{{
+constexpr std::array<command, 5> command_table{{
     {"reset", "", "back to a fresh calculator as at first start", reset_command},
     {"ac", "", "the AC key", ac_command},
+    {"save", "FILE [ITEMS]", "write a state file; ITEMS 1-8 as 1,3,5 or all (default: those with data)",
+     save_state_command},
+    {"load", "FILE", "load a state file", load_state_command},
     {"plot", "FILE.png", "draw the plot as the PLOT face would and write it as a PNG file", plot_command},
 }};
 

@@ -19,6 +19,7 @@
 #include "expression/run/function_store.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/render/display_state.h"
+#include "frontend/stats/stats_chart_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "plot/plot_state.h"
 #include "science/random/random_state.h"
@@ -53,9 +54,10 @@ struct calculator {
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
-    entry_state entry;        // the entry line, its history and the result line
-    calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
-    plot_state plot;          // the plot bitmaps, trace record, evaluation and gesture
+    entry_state entry;               // the entry line, its history and the result line
+    calculus_state calculus;         // numerical-calculus routines, fnInt error estimate
+    stats_chart_state stats_charts;  // histogram bins and the last scatter fit
+    plot_state plot;                 // the plot bitmaps, trace record, evaluation and gesture
 
 private:
     platform* sys_;

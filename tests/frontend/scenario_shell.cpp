@@ -60,6 +60,11 @@ void shell_scenario::tap(face_point p) {
 
 void shell_scenario::press(int calc_button) { tap(calc_key_point(calc_button)); }
 
+void shell_scenario::wheel(face_point p, int steps) {
+    shell_.wheel(p, steps);
+    frame();
+}
+
 void shell_scenario::drag(face_point from, face_point to, int steps) {
     shell_.stylus_down(from);
     for (int i = 1; i <= steps; ++i) {

@@ -46,6 +46,8 @@ public:
     // Stylus down at `from`, `steps` moves along the line to `to` (left
     // button), a frame of the drag, stylus up at `to`.
     void drag(face_point from, face_point to, int steps);
+    // The mouse wheel turned by `steps` notches with the pointer at p.
+    void wheel(face_point p, int steps);
     void key(const key_press& k);            // a desktop key
     void type(std::string_view characters);  // character keys, one by one
     void key(named_key k);

@@ -1,8 +1,11 @@
-// The drawing canvas and the statistics dialogs are not part of the
-// calculator yet. Until they are, the commands that hand over to them have
-// checked their arguments and given 0, and these calls have nothing to act on.
+// The drawing canvas is not part of the calculator yet. Until it is, the
+// drawing commands have checked their arguments and given 0, and these calls
+// have nothing to act on. The statistics list is the front end's dialog,
+// reached through its hook.
 
 #include "expression/dispatch/command_calls.h"
+
+#include "core/calculator.h"
 
 namespace vexlor {
 
@@ -21,6 +24,10 @@ void draw_lists_on_canvas(calculator& calc, int x_ref, int y_ref, int fit) {
     (void)fit;
 }
 
-void open_stats_list_dialog(calculator& calc) { (void)calc; }
+void open_stats_list_dialog(calculator& calc) {
+    if (calc.hooks.open_stats_list != nullptr) {
+        calc.hooks.open_stats_list(calc);
+    }
+}
 
 }  // namespace vexlor

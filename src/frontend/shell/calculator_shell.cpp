@@ -6,6 +6,7 @@
 #include "frontend/keypad/button_input.h"
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
+#include "frontend/plot/plot_picture.h"
 #include "frontend/render/render_face.h"
 #include "frontend/shell/calculator_shell_keys.h"
 #include "frontend/shell/shell_clipboard.h"
@@ -77,6 +78,12 @@ void calculator_shell::stylus_up(face_point /*p*/) {
     calc_.system().request_repaint();
 }
 
+void calculator_shell::wheel(face_point p, int steps) {
+    if (calc_.settings.face == PLOT_MODE && !calc_.keypad.alpha.active && !calc_.errors.program_running) {
+        wheel_zoom(calc_, p, steps);
+    }
+}
+
 void calculator_shell::stylus_move(face_point p, bool left_only) {
     if (!left_only || calc_.settings.face != PLOT_MODE) {
         return;
@@ -87,9 +94,20 @@ void calculator_shell::stylus_move(face_point p, bool left_only) {
 }
 
 void calculator_shell::key_pressed(const key_press& key) {
+    const bool plot_face = calc_.settings.face == PLOT_MODE;
     switch (clipboard_key(key)) {
         case clipboard_command::COPY:
-            copy_result_line(calc_);
+            if (plot_face) {
+                copy_plot_picture(calc_);
+            } else {
+                copy_result_line(calc_);
+            }
+            return;
+        case clipboard_command::SAVE:
+            if (plot_face) {
+                save_plot_picture(calc_);
+                calc_.system().request_repaint();
+            }
             return;
         case clipboard_command::PASTE:
             paste_text(calc_, calc_.system().clipboard_text());

@@ -39,8 +39,12 @@ public:
     // box zoom, pan or rotation is applied.
     void stylus_up(face_point p) override;
 
+    // The PLOT face zooms about the pointer, a notch a zoom step.
+    void wheel(face_point p, int steps) override;
+
     // The keyboard map of calculator_shell_keys.h: each key taps its buttons;
-    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h).
+    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h); in the PLOT face
+    // Ctrl+C copies the plot area as a picture and Ctrl+S saves it as a PNG.
     void key_pressed(const key_press& key) override;
 
     const surface& compose_face() override;

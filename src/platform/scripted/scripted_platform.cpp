@@ -122,17 +122,26 @@ text_mask scripted_platform::render_text(std::string_view text) {
     return mask;
 }
 
+void scripted_platform::set_clipboard_image(int width, int height, std::span<const std::uint32_t> pixels) {
+    clipboard_image_width = width;
+    clipboard_image_height = height;
+    clipboard_image.assign(pixels.begin(), pixels.end());
+}
+
 void scripted_platform::set_clipboard_text(std::string_view utf8) {
     clipboard = std::string(utf8);
     ++clipboard_writes;
 }
 
 int scripted_platform::run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
-    const bool scripted = !dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number;
-    recorded_dialog record = run_scripted_dialog(layout, procedure, scripted ? &dialog_scripts_.front() : nullptr);
-    if (scripted) {
+    // The script is taken before the dialog runs, so that a dialog opened
+    // from inside it finds the next script.
+    std::optional<dialog_script> script;
+    if (!dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number) {
+        script = std::move(dialog_scripts_.front());
         dialog_scripts_.pop_front();
     }
+    recorded_dialog record = run_scripted_dialog(layout, procedure, script ? &*script : nullptr);
     if (!record.answered) {
         ++unanswered_dialogs_;
     }

@@ -55,6 +55,8 @@ public:
     // The clipboard is the `clipboard` member below.
     void set_clipboard_text(std::string_view utf8) override;
     std::string clipboard_text() override { return clipboard; }
+    // The picture is kept in `clipboard_image` below.
+    void set_clipboard_image(int width, int height, std::span<const std::uint32_t> pixels) override;
     // Runs the procedure against a model of the controls, driven by the
     // next queued script (see scripted_dialog.h), and records the dialog.
     int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
@@ -71,6 +73,25 @@ public:
     // not that of the next script (which then stays queued), is cancelled
     // and counted; so is one that the script's actions do not end.
     void queue_dialog(dialog_script script) { dialog_scripts_.push_back(std::move(script)); }
+
+    // --- script: file dialogs ---
+    // The answer of the next file dialog (nothing: the user cancels); with
+    // none queued a file dialog is cancelled. Each request is recorded.
+    void queue_file_choice(std::optional<std::filesystem::path> choice) { file_choices_.push_back(std::move(choice)); }
+    std::optional<std::filesystem::path> choose_file(bool save, std::string_view pattern) override {
+        file_requests.push_back({save, std::string(pattern)});
+        if (file_choices_.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::filesystem::path> choice = std::move(file_choices_.front());
+        file_choices_.pop_front();
+        return choice;
+    }
+    struct file_request {
+        bool save = false;
+        std::string pattern;
+    };
+    std::vector<file_request> file_requests;
     [[nodiscard]] int unanswered_dialogs() const { return unanswered_dialogs_; }
     [[nodiscard]] std::size_t pending_dialog_scripts() const { return dialog_scripts_.size(); }
 
@@ -102,8 +123,11 @@ public:
     bool help_viewer_available = true;
     bool settings_writable = true;
     std::map<std::string, std::string, std::less<>> settings;
-    std::string clipboard;     // the clipboard's text (UTF-8)
-    int clipboard_writes = 0;  // every set_clipboard_text call
+    std::string clipboard;          // the clipboard's text (UTF-8)
+    int clipboard_writes = 0;       // every set_clipboard_text call
+    int clipboard_image_width = 0;  // the last picture put on the clipboard
+    int clipboard_image_height = 0;
+    std::vector<std::uint32_t> clipboard_image;
 
     [[nodiscard]] std::string last_title() const { return titles.empty() ? std::string{} : titles.back(); }
     [[nodiscard]] bool busy() const { return !busy_changes.empty() && busy_changes.back(); }
@@ -112,6 +136,7 @@ private:
     std::filesystem::path user_folder_;
     std::filesystem::path app_folder_;
     std::deque<bool> answers_;
+    std::deque<std::optional<std::filesystem::path>> file_choices_;
     int unanswered_ = 0;
     std::deque<dialog_script> dialog_scripts_;
     int unanswered_dialogs_ = 0;

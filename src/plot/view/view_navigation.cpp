@@ -62,6 +62,30 @@ bool zoom_view(calculator& calc, bool zoom_in) {
     return apply_view(calc, v);
 }
 
+bool zoom_view_about(calculator& calc, bool zoom_in, int x, int y) {
+    const plot_state& ps = calc.plot;
+    if (ps.lock_x && ps.lock_y) {
+        return false;
+    }
+    view_window v = current_view(calc);
+    const double factor = zoom_in ? 0.5 : 2.0;
+    if (!ps.lock_x) {
+        const double fx = static_cast<double>(x) / PLOT_WIDTH;
+        const double r = v.x_max - v.x_min;
+        const double at = v.x_min + fx * r;
+        v.x_min = at - fx * r * factor;
+        v.x_max = v.x_min + r * factor;
+    }
+    if (!ps.lock_y) {
+        const double fy = static_cast<double>(y) / PLOT_HEIGHT;
+        const double r = v.y_max - v.y_min;
+        const double at = v.y_max - fy * r;
+        v.y_max = at + fy * r * factor;
+        v.y_min = v.y_max - r * factor;
+    }
+    return apply_view(calc, v);
+}
+
 bool centre_view(calculator& calc) {
     view_window v = current_view(calc);
     const double hx = std::fabs(v.x_max - v.x_min) / 2.0;

@@ -27,6 +27,9 @@ view_window current_view(const calculator& calc);
 // Each axis not locked keeps its centre and has its range halved (in) or
 // doubled (out). With both axes locked nothing changes (false).
 bool zoom_view(calculator& calc, bool zoom_in);
+// The same zoom about plot pixel (x, y) rather than the centre: the point of
+// the view under that pixel stays under it (the mouse wheel).
+bool zoom_view_about(calculator& calc, bool zoom_in, int x, int y);
 // The view centred on the origin, sizes kept: -6..6 from -2..10.
 bool centre_view(calculator& calc);
 // Moves the view by a quarter of its width (dx -1 left, +1 right) or of its

@@ -128,5 +128,36 @@ TEST(scenario_plot, keys_and_cursor_modes_on_the_face) {
     EXPECT_TRUE(s.face_is(COMP_MODE));
 }
 
+TEST(scenario_plot, wheel_zoom_and_the_plot_picture_on_the_desktop) {
+    shell_scenario s;
+    calculator& calc = s.calc();
+    define(calc, PLOT_FUNCTION, 0, "x");
+    set_face(calc, PLOT_MODE, false);
+    s.frame();
+    // A notch away zooms in about the pointer: the point under it stays.
+    const plot_settings& p = calc.settings.plot;
+    const auto x_at = [&p](int column) { return p.x_min + column * (p.x_max - p.x_min) / 226; };
+    const double before = x_at(169);
+    s.wheel({7 + 169, 6 + 45}, 1);  // a quarter down: y = 5
+    EXPECT_NEAR(x_at(169), before, 1e-12);
+    EXPECT_DOUBLE_EQ(p.x_max - p.x_min, 10.0);
+    EXPECT_DOUBLE_EQ(calc.settings.plot.y_max, 7.5);
+    calc.plot.lock_y = true;
+    s.wheel({7 + 113, 6 + 90}, -1);
+    EXPECT_DOUBLE_EQ(calc.settings.plot.x_max - calc.settings.plot.x_min, 20.0);
+    EXPECT_DOUBLE_EQ(calc.settings.plot.y_max, 7.5);  // locked
+
+    // Ctrl+C copies the plot area as a picture, Ctrl+S saves it as a PNG.
+    s.key(key_press{named_key::NONE, 'c', false, true, false, false});
+    EXPECT_EQ(s.sys().clipboard_image_width, 226);
+    EXPECT_EQ(s.sys().clipboard_image_height, 180);
+    EXPECT_EQ(s.sys().clipboard_image[5], pixel_at(s.last_frame(), 7 + 5, 6));
+    const std::filesystem::path file = s.sys().user_data_folder() / "plot.png";
+    s.sys().queue_file_choice(file);
+    s.key(key_press{named_key::NONE, 's', false, true, false, false});
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(s.no_boxes());
+}
+
 }  // namespace
 }  // namespace vexlor::testing
