@@ -84,7 +84,7 @@ constexpr std::array<native_fn, 6> NATIVE_FUNCTIONS{f0, f1, f2, f3, f4, f5};
 void native_functions(calculator& calc) {
     plot_state& ps = calc.plot;
     const plot_settings& p = calc.settings.plot;
-    copy_surface(ps.plot, 0, 0, ps.canvas, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
+    copy_surface(ps.plot, 0, 0, calc.drawing.image, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
     const double dx = (p.x_max - p.x_min) / PLOT_WIDTH;
     for (int slot = 0; slot < 6; ++slot) {
         const native_fn f = NATIVE_FUNCTIONS[static_cast<std::size_t>(slot)];
@@ -126,7 +126,7 @@ void native_functions(calculator& calc) {
 void native_curve(calculator& calc, bool polar) {
     plot_state& ps = calc.plot;
     const plot_settings& p = calc.settings.plot;
-    copy_surface(ps.plot, 0, 0, ps.canvas, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
+    copy_surface(ps.plot, 0, 0, calc.drawing.image, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
     plot_pixel_point prev{};
     int n = 0;
     for (double t = p.t.min; t <= p.t.max && n < PARAMETER_POINT_LIMIT; t += p.t.step, ++n) {
@@ -151,7 +151,7 @@ void native_curve(calculator& calc, bool polar) {
 void native_surface(calculator& calc, bool dragging) {
     plot_state& ps = calc.plot;
     const plot_settings& p = calc.settings.plot;
-    copy_surface(ps.plot, 0, 0, ps.canvas, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
+    copy_surface(ps.plot, 0, 0, calc.drawing.image, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
     const double step = surface_step(p.t.min, p.t.max, p.t.step) * (dragging ? 2 : 1);
     std::array<double, SURFACE_SIDE_LIMIT> us{};
     int n = 0;
@@ -194,7 +194,7 @@ void ours(benchmark::State& state, plot_case c) {
     plot_it(calc);
     for (auto _ : state) {
         if (c == plot_case::SURFACE_DRAG) {
-            copy_surface(calc.plot.cursor, 0, 0, calc.plot.canvas, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
+            copy_surface(calc.plot.cursor, 0, 0, calc.drawing.image, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
             plot_3d(calc, calc.plot.cursor, 17.0, 9.0, true);
         } else {
             plot_it(calc);

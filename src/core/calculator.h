@@ -8,6 +8,7 @@
 // subsystem's state means adding its record as a member below.
 
 #include "core/cancel.h"
+#include "core/drawing_canvas.h"
 #include "core/error_state.h"
 #include "core/frontend_hooks.h"
 #include "core/memory.h"
@@ -24,6 +25,7 @@
 #include "plot/plot_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
+#include "tools/tools_state.h"
 
 namespace vexlor {
 
@@ -57,6 +59,8 @@ struct calculator {
     entry_state entry;               // the entry line, its history and the result line
     calculus_state calculus;         // numerical-calculus routines, fnInt error estimate
     stats_chart_state stats_charts;  // histogram bins and the last scatter fit
+    drawing_canvas drawing;          // what the drawing functions drew
+    tools_state tools;               // the TVM values, the last conversion and constant chosen
     plot_state plot;                 // the plot bitmaps, trace record, evaluation and gesture
 
 private:

@@ -10,6 +10,7 @@
 
 #include "common/file_io.h"
 #include "core/calculator.h"
+#include "core/drawing_canvas.h"
 #include "expression/run/memory_clear.h"
 #include "persist/state_file.h"
 #include "persist/state_number.h"
@@ -494,6 +495,13 @@ state_load_result load_state_text(calculator& calc, std::string_view text) {
                 }
                 result.image_offset = pos;
                 result.stopped_at_byte = pos;
+                const std::string_view image = text.substr(pos);
+                if (!load_canvas_image(calc,
+                                       std::span(reinterpret_cast<const std::uint8_t*>(image.data()), image.size()))) {
+                    result.complete = false;
+                    break;
+                }
+                result.stopped_at_byte = text.size();
             }
             result.complete = !reader.refused;
             break;

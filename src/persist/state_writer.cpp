@@ -5,7 +5,9 @@
 
 #include "common/file_io.h"
 #include "core/calculator.h"
+#include "core/drawing_canvas.h"
 #include "expression/run/memory_clear.h"
+#include "graphics/gif_writer.h"
 #include "persist/state_file.h"
 #include "persist/state_number.h"
 
@@ -98,6 +100,14 @@ public:
         }
         settings();
         line("Z: " + std::string(calc_.errors.info.view()));
+        if (has(CLEAR_DRAWING) && has_drawing(calc_)) {
+            // The drawing file is written too, as the drawing file it is
+            // copied from.
+            const std::string image = canvas_image(calc_);
+            (void)replace_file(drawing_file_path(calc_.system()), image);
+            line("G: ");
+            out_ += image;
+        }
         return std::move(out_);
     }
 

@@ -52,7 +52,7 @@ void plot_it(calculator& calc) {
         return;
     }
     ps.shown = plot_shown::PLOT;
-    copy_surface(ps.plot, 0, 0, ps.canvas, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
+    copy_surface(ps.plot, 0, 0, calc.drawing.image, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
     const bool evaluating = ps.evaluating_kind >= 0;
     if ((defined || three_d) && !evaluating) {
         const error_state errors = calc.errors;
@@ -98,7 +98,7 @@ const surface& shown_plot_picture(calculator& calc) {
     if (ps.cursor_shown) {
         return ps.cursor;
     }
-    return ps.shown == plot_shown::CANVAS ? ps.canvas : ps.plot;
+    return ps.shown == plot_shown::CANVAS ? calc.drawing.image : ps.plot;
 }
 
 void prepare_plot(calculator& calc) {

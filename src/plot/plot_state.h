@@ -77,10 +77,8 @@ struct label_cache {
 struct plot_state {
     surface plot;    // the rendered plot
     surface cursor;  // the plot with a cursor or drag feedback on it
-    surface canvas;  // the picture of the drawing commands, white when made
     bool cursor_shown = false;
     plot_shown shown = plot_shown::PLOT;
-    bool canvas_drawn = false;  // something was drawn on the canvas
 
     // The last error kind met by a plot evaluation; -1 when the last
     // undefined value had no error.

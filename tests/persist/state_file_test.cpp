@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/drawing_canvas.h"
 #include "persist/engine_start.h"
 #include "persist/state_number.h"
 #include "support/test_support.h"
@@ -279,6 +280,26 @@ TEST_F(state_file_test, every_item_of_a_full_calculator_loads_back_identical) {
         testing::test_calculator c;
         load_state_text(c.calc, std::string_view(small).substr(0, cut));
     }
+}
+
+TEST_F(state_file_test, the_canvas_travels_after_a_g_line_and_not_after_clr_draw) {
+    const std::array<double, 4> line{-5, -5, 5, 5};
+    canvas_draw(t.calc, 236, line);
+    const std::string text = build_state_text(t.calc, all_items());
+    const std::size_t g = text.find("\r\nG: \r\n");
+    ASSERT_NE(g, std::string::npos);
+    EXPECT_EQ(text.substr(g + 7, 6), "GIF87a");
+    testing::test_calculator u;
+    start_engine(u.calc);
+    const state_load_result r = load_state_text(u.calc, text);
+    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(has_drawing(u.calc));
+    EXPECT_EQ(u.calc.drawing.image.pixels, t.calc.drawing.image.pixels);
+
+    canvas_clear(t.calc);
+    EXPECT_EQ(build_state_text(t.calc, all_items()).find("G: "), std::string::npos);
+    load_state_text(u.calc, build_state_text(t.calc, all_items()));
+    EXPECT_FALSE(has_drawing(u.calc));  // A: 6 cleared it
 }
 
 TEST_F(state_file_test, writes_replace_the_file_and_a_failed_write_keeps_the_old) {

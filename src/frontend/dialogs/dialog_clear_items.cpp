@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/calculator.h"
+#include "core/drawing_canvas.h"
 #include "core/errors.h"
 #include "core/memory.h"
 #include "expression/entry/entry_history.h"
@@ -12,6 +13,7 @@
 #include "frontend/keypad/keypad_state.h"
 #include "listmatrix/list/list_record.h"
 #include "listmatrix/matrix/matrix_record.h"
+#include "stats/stats_title.h"
 
 namespace vexlor {
 
@@ -117,10 +119,10 @@ bool clear_item_has_data(const calculator& calc, int item) {
             return history_count(calc) > 0;
         case CLEAR_PROGRAM_FUNCTIONS:
             return any_stored(calc.functions.program);
-        // The drawing canvas and the program input buffer belong to the plot
-        // and program layers, which keep no record in the calculator yet:
-        // there is nothing of them to clear.
         case CLEAR_DRAWING:
+            return has_drawing(calc);
+        // The program input buffer belongs to the program interpreter, which
+        // keeps no record in the calculator yet: there is nothing to clear.
         case CLEAR_PROGRAM_INPUT:
             return false;
         case CLEAR_ALL:
@@ -150,6 +152,8 @@ std::int32_t run_clear_items_dialog(calculator& calc) {
             clear_memory_item(calc, static_cast<double>(item));
         }
     }
+    // The title names the list or matrix being edited and its cursor.
+    update_window_title(calc);
     return KEY_DONE;
 }
 

@@ -20,13 +20,13 @@ enum class face_switch : unsigned char {
 //  - the face shown now (other than PROG) is left as it is;
 //  - BASE-n and STATS (and MATRIX and LIST) become the face of the fourth
 //    mode button (dynamic_mode);
-//  - BASE-n, COMP and STATS: the window title is set, the face changes and
-//    the result line shows the last result again;
+//  - BASE-n, COMP, STATS, MATRIX and LIST: the window title is set, the
+//    face changes and the result line shows the last result again;
 //  - the window is repainted, at once while a program run is shown.
 //  - PLOT: with `with_note`, the "Note" dialog first when there is nothing
 //    to plot; the plot's title, and the plot marked for recomputation.
-// The switches to the program editor, the list and matrix editors and the
-// periodic table are not part of the calculator yet: they give NOT_BUILT.
+// The switches to the program editor and the periodic table are not part of
+// the calculator yet: they give NOT_BUILT.
 face_switch set_face(calculator& calc, calc_face new_face, bool with_note);
 
 // The rest of a switch to the face already made current (calcMode stored by

@@ -112,7 +112,7 @@ std::int32_t plot_face_key(calculator& calc, bool& repaint, int index) {
 }
 
 void enter_plot_face(calculator& calc, bool with_note) {
-    if (with_note && calc.settings.plot.plots_on && !any_plot_defined(calc) && !calc.plot.canvas_drawn) {
+    if (with_note && calc.settings.plot.plots_on && !any_plot_defined(calc) && !calc.drawing.drawn) {
         run_plot_note_dialog(calc);
     }
     calc.settings.face = PLOT_MODE;

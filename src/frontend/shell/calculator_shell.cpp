@@ -3,6 +3,8 @@
 #include "core/plot_settings.h"
 #include "expression/entry/entry_edit.h"
 #include "frontend/dispatch/key_dispatch.h"
+#include "frontend/editors/editor_keyboard.h"
+#include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/keypad/button_input.h"
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
@@ -14,6 +16,7 @@
 #include "persist/startup_settings.h"
 #include "plot/view/plot_cursor.h"
 #include "stats/stats_title.h"
+#include "tools/constants/constants_file.h"
 
 namespace vexlor {
 
@@ -25,11 +28,13 @@ void calculator_shell::start() {
     install_key_dispatch(calc_);
     install_cancel_tap(calc_);
     // The creation order of the application frame: tables, random seed,
-    // start-up settings, an empty entry line, the title, then the plot
-    // defaults, which depend on the angle unit just read.
+    // start-up settings, an empty entry line, the user constants, the
+    // title, then the plot defaults, which depend on the angle unit just
+    // read.
     start_engine(calc_);
     load_startup_settings(calc_);
     clear_entry_line(calc_);
+    load_constants(calc_, false);
     update_window_title(calc_);
     init_plot(calc_);
     calc_.system().request_repaint();
@@ -57,10 +62,12 @@ void calculator_shell::stylus_down(face_point p) {
     }
     const tap_outcome out = button_input(calc_, p, context());
     // The other routes (the program editor's keys, resuming a paused
-    // program, the symbol dialog and finishing an alpha text) belong to the
-    // program editor, the interpreter and the dialogs.
+    // program, the symbol dialog and finishing the other alpha texts)
+    // belong to the program editor, the interpreter and the dialogs.
     if (out.route == tap_route::ENTRY_KEY) {
         insert_key(calc_, static_cast<key_code>(out.value));
+    } else if (out.route == tap_route::FINISH_ALPHA && out.value == ALPHA_CONSTANT_UNIT) {
+        add_constant(calc_, calc_.keypad.alpha.constant_name.view(), calc_.keypad.alpha.text.view());
     }
     calc_.system().request_repaint();
 }
@@ -99,7 +106,7 @@ void calculator_shell::key_pressed(const key_press& key) {
         case clipboard_command::COPY:
             if (plot_face) {
                 copy_plot_picture(calc_);
-            } else {
+            } else if (!copy_editor_variable(calc_)) {
                 copy_result_line(calc_);
             }
             return;
@@ -110,6 +117,10 @@ void calculator_shell::key_pressed(const key_press& key) {
             }
             return;
         case clipboard_command::PASTE:
+            if (calc_.settings.face == MATRIX_MODE || calc_.settings.face == LIST_MODE) {
+                paste_into_editor(calc_, calc_.system().clipboard_text());
+                return;
+            }
             paste_text(calc_, calc_.system().clipboard_text());
             calc_.system().request_repaint();
             return;
@@ -117,6 +128,9 @@ void calculator_shell::key_pressed(const key_press& key) {
             break;
     }
     const keyboard_buttons buttons = keyboard_map(calc_, key);
+    if (buttons.count == 0 && editor_key_pressed(calc_, key)) {
+        return;
+    }
     for (int i = 0; i < buttons.count; ++i) {
         const std::optional<button_table_id> table = current_button_table(calc_);
         if (!table.has_value()) {

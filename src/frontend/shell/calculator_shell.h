@@ -43,8 +43,10 @@ public:
     void wheel(face_point p, int steps) override;
 
     // The keyboard map of calculator_shell_keys.h: each key taps its buttons;
-    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h); in the PLOT face
-    // Ctrl+C copies the plot area as a picture and Ctrl+S saves it as a PNG.
+    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h; in the LIST and
+    // MATRIX faces the variable being edited, editors/editor_keyboard.h).
+    // In the PLOT face Ctrl+C copies the plot area as a picture and Ctrl+S
+    // saves it as a PNG.
     void key_pressed(const key_press& key) override;
 
     const surface& compose_face() override;

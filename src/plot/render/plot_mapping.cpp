@@ -127,14 +127,15 @@ void plot_point(surface& s, plot_pixel_point a, colour c) {
 
 void ensure_plot_bitmaps(calculator& calc) {
     plot_state& ps = calc.plot;
-    if (ps.canvas.absent()) {
-        ps.canvas = make_surface(PLOT_WIDTH, PLOT_HEIGHT, WHITE);
+    surface& canvas = calc.drawing.image;
+    if (canvas.absent() || canvas.width != PLOT_WIDTH || canvas.height != PLOT_HEIGHT) {
+        canvas = make_surface(PLOT_WIDTH, PLOT_HEIGHT, WHITE);
     }
     if (ps.plot.absent()) {
-        ps.plot = ps.canvas;
+        ps.plot = canvas;
     }
     if (ps.cursor.absent()) {
-        ps.cursor = ps.canvas;
+        ps.cursor = canvas;
     }
     if (ps.trace.size() != static_cast<std::size_t>(TRACE_RECORD_LIMIT)) {
         ps.trace.assign(static_cast<std::size_t>(TRACE_RECORD_LIMIT), trace_entry{});

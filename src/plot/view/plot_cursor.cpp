@@ -195,7 +195,7 @@ bool plot_pen_move(calculator& calc, face_point p) {
     const plot_settings& s = calc.settings.plot;
     if (s.type == PLOT_3D && s.cursor == CURSOR_ROTATE) {
         plot_state& ps = calc.plot;
-        copy_surface(ps.cursor, 0, 0, ps.canvas, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
+        copy_surface(ps.cursor, 0, 0, calc.drawing.image, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
         const error_state errors = calc.errors;
         plot_3d(calc, ps.cursor, p.x - g.down.x, p.y - g.down.y, true);
         calc.errors = errors;
