@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli_programs.h"
+#include "cli_plot.h"
 #include "cli_session.h"
 #include "cli_state.h"
 #include "cli_variables.h"
@@ -36,6 +37,7 @@ constexpr auto command_table = std::to_array<command>({
     {"import", "FILE", "copy a program file into the programs folder", import_command},
     {"export", "NAME FILE", "write a program to a file", export_command},
     {"run", "NAME", "run a program; its prompts read the next input lines", run_command},
+    {"plot", "FILE.png", "draw the plot as the PLOT face would and write it as a PNG file", plot_command},
 });
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

@@ -15,7 +15,7 @@
 #include "frontend/shell/calculator_shell.h"
 #include "pictures/picture_set.h"
 #include "platform/scripted/scripted_platform.h"
-#include "png_writer.h"
+#include "graphics/png_writer.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
                     std::cerr << file << ": box \"" << b.caption << "\": " << b.text << '\n';
                     failed = true;
                 }
-                if (!write_file(folder / file, picturegen::encode_png(face))) {
+                if (!write_file(folder / file, encode_png(face))) {
                     std::cerr << "cannot write " << (folder / file).string() << '\n';
                     return 1;
                 }

@@ -16,7 +16,7 @@
 #include "graphics/gif_decoder.h"
 #include "pictures/picture_set.h"
 #include "platform/scripted/scripted_platform.h"
-#include "png_writer.h"
+#include "graphics/png_writer.h"
 #include "shapes.h"
 #include "skins.h"
 

@@ -23,6 +23,7 @@
 #include "frontend/stats/stats_chart_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "program/program_state.h"
+#include "plot/plot_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
 #include "tools/tools_state.h"
@@ -62,6 +63,7 @@ struct calculator {
     drawing_canvas drawing;          // what the drawing functions drew
     tools_state tools;               // the TVM values, the last conversion and constant chosen
     program_state program;           // the current program, its run and the program caches
+    plot_state plot;                 // the plot bitmaps, trace record, evaluation and gesture
 
 private:
     platform* sys_;

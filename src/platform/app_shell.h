@@ -107,6 +107,14 @@ public:
     virtual void stylus_move(face_point p, bool left_only) = 0;
     virtual void stylus_up(face_point p) = 0;
 
+    // --- The mouse wheel ---
+    // `steps` notches turned with the pointer at `p`: positive away from the
+    // user. A shell without a use for the wheel ignores it.
+    virtual void wheel(face_point p, int steps) {
+        (void)p;
+        (void)steps;
+    }
+
     // --- The keyboard ---
     virtual void key_pressed(const key_press& key) = 0;
 

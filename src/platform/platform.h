@@ -164,6 +164,13 @@ public:
     // The plain text the system clipboard holds now; empty when it holds no
     // text.
     virtual std::string clipboard_text() { return {}; }
+    // Puts a picture on the clipboard, replacing what it held: `width` by
+    // `height` pixels, row by row from the top, each 0x00BBGGRR.
+    virtual void set_clipboard_image(int width, int height, std::span<const std::uint32_t> pixels) {
+        (void)width;
+        (void)height;
+        (void)pixels;
+    }
 
     // --- A running program's texts ---
     // Tells the platform what a running program has just shown on the

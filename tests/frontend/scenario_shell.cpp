@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "graphics/png_writer.h"
 #include "pictures/picture_set.h"
-#include "png_writer.h"
 
 namespace vexlor::testing {
 
@@ -60,6 +60,21 @@ void shell_scenario::tap(face_point p) {
 
 void shell_scenario::press(int calc_button) { tap(calc_key_point(calc_button)); }
 
+void shell_scenario::wheel(face_point p, int steps) {
+    shell_.wheel(p, steps);
+    frame();
+}
+
+void shell_scenario::drag(face_point from, face_point to, int steps) {
+    shell_.stylus_down(from);
+    for (int i = 1; i <= steps; ++i) {
+        shell_.stylus_move({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, true);
+    }
+    frame();  // the drag shown
+    shell_.stylus_up(to);
+    frame();
+}
+
 void shell_scenario::press(std::initializer_list<int> calc_buttons) {
     for (const int b : calc_buttons) {
         press(b);
@@ -93,7 +108,7 @@ void shell_scenario::write_frames(const std::filesystem::path& folder) const {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        const std::string bytes = picturegen::encode_png(frames_[i]);
+        const std::string bytes = encode_png(frames_[i]);
         std::ostringstream file;
         file << "frame_" << (i < 10 ? "0" : "") << i << ".png";
         std::ofstream out(folder / file.str(), std::ios::binary | std::ios::trunc);

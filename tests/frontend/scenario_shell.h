@@ -43,6 +43,11 @@ public:
     void tap(face_point p);       // stylus down and up at p
     void press(int calc_button);  // a tap at the centre of a calc_buttons row (calc_key names)
     void press(std::initializer_list<int> calc_buttons);
+    // Stylus down at `from`, `steps` moves along the line to `to` (left
+    // button), a frame of the drag, stylus up at `to`.
+    void drag(face_point from, face_point to, int steps);
+    // The mouse wheel turned by `steps` notches with the pointer at p.
+    void wheel(face_point p, int steps);
     void key(const key_press& k);            // a desktop key
     void type(std::string_view characters);  // character keys, one by one
     void key(named_key k);

@@ -29,6 +29,9 @@ std::string rest(held_input& in) {
             case held_kind::KEY:
                 out += static_cast<char>(e->key.character);
                 break;
+            case held_kind::WHEEL:
+                out += "W";
+                break;
         }
         if (e->kind != held_kind::KEY) {
             out += std::to_string(e->point.x);

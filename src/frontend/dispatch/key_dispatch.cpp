@@ -8,6 +8,7 @@
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/key_meanings.h"
 #include "frontend/periodic/periodic_keys.h"
+#include "frontend/plot/plot_face_keys.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
@@ -15,7 +16,8 @@ namespace vexlor {
 
 namespace {
 
-// The faces whose own keys come with their subsystems (the plot): their mode buttons and display arrows work as in the
+// The faces whose own keys come with their subsystems: their mode buttons
+// and display arrows work as in the
 // calculator faces, so that the calculator never gets stuck in them; their
 // other keys do nothing yet.
 std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
@@ -53,7 +55,7 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
         case LIST_MODE:
             return editor_face_key(calc, repaint, index);
         case PLOT_MODE:
-            return mode_line_key(calc, repaint, index);
+            return plot_face_key(calc, repaint, index);
         case PERIODIC_MODE:
             return periodic_face_key(calc, repaint, index);
         case PROG_MODE:

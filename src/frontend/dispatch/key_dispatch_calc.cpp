@@ -11,6 +11,8 @@
 #include "frontend/keypad/key_meanings.h"
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/keypad/shift_keys.h"
+#include "frontend/plot/dialog_plot_functions.h"
+#include "frontend/plot/dialog_plot_note.h"
 #include "frontend/render/indicators.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "frontend/tools/tool_keys.h"
@@ -132,22 +134,27 @@ std::int32_t execute_append_key(calculator& calc) {
 }
 
 // Plot (COMP blue Σ+): the entry line, when it evaluates, becomes the first
-// free plot function of the current plot type. The function list that opens
-// next comes with the plot setup.
+// free plot function of the current plot type, and the function list opens
+// (also for an empty line, which stores nothing).
 std::int32_t plot_entry_key(calculator& calc) {
     if (error_pending(calc)) {
         return KEY_DONE;
     }
-    execute_entry(calc, true);
+    // An empty line has nothing to check or store: the list opens at once.
+    if (!calc.entry.line.view().empty()) {
+        execute_entry(calc, true);
+    }
     if (!error_pending(calc)) {
         store_entry_as_plot_function(calc);
+        run_plot_functions_dialog(calc);
+        calc.system().request_repaint();
     }
     return KEY_DONE;
 }
 
-// x,t,θ (COMP orange Σ+): the plot variable of the plot type. The 3D types
-// choose theirs in a dialog that comes with the 3D plots.
-std::int32_t plot_variable_key(const calculator& calc) {
+// x,t,θ (COMP orange Σ+): the plot variable of the plot type; the 3D types
+// choose u or v in a dialog.
+std::int32_t plot_variable_key(calculator& calc) {
     switch (calc.settings.plot.type) {
         case PLOT_FUNCTION:
             return 2059;
@@ -155,8 +162,11 @@ std::int32_t plot_variable_key(const calculator& calc) {
             return 2069;
         case PLOT_PARAMETRIC:
             return 2055;
-        case PLOT_3D:
-            break;
+        case PLOT_3D: {
+            const std::int32_t key = run_plot_variable_dialog(calc);
+            calc.system().request_repaint();
+            return key;
+        }
     }
     return KEY_NOTHING;
 }

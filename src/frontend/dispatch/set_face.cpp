@@ -3,8 +3,10 @@
 #include "core/calculator.h"
 #include "core/setup_variables.h"
 #include "expression/entry/result_line_text.h"
+#include "frontend/plot/plot_face_keys.h"
 #include "frontend/render/indicators.h"
 #include "platform/platform.h"
+#include "plot/plot_it.h"
 #include "stats/stats_title.h"
 
 namespace vexlor {
@@ -28,9 +30,14 @@ void repaint_after_switch(calculator& calc) {
 
 }  // namespace
 
-face_switch set_face(calculator& calc, calc_face new_face, [[maybe_unused]] bool with_note) {
+face_switch set_face(calculator& calc, calc_face new_face, bool with_note) {
     if (new_face == calc.settings.face && new_face != PROG_MODE) {
         return face_switch::UNCHANGED;
+    }
+    if (new_face == PLOT_MODE) {
+        enter_plot_face(calc, with_note);
+        repaint_after_switch(calc);
+        return face_switch::SWITCHED;
     }
     if (!is_calculator_face(new_face) && !is_editor_face(new_face)) {
         return face_switch::NOT_BUILT;
@@ -50,11 +57,13 @@ void finish_face_switch(calculator& calc) {
     if (is_dynamic_face(f)) {
         calc.keypad.dynamic_mode = f;
     }
-    update_window_title(calc);
-    refresh_shown_result(calc);
     if (f == PLOT_MODE) {
         calc.settings.plot.replot_needed = true;
+        set_window_text_with_plot_data(calc);
+    } else {
+        update_window_title(calc);
     }
+    refresh_shown_result(calc);
     repaint_after_switch(calc);
 }
 

@@ -23,9 +23,10 @@ enum class face_switch : unsigned char {
 //  - BASE-n, COMP, STATS, MATRIX and LIST: the window title is set, the
 //    face changes and the result line shows the last result again;
 //  - the window is repainted, at once while a program run is shown.
-// `with_note` is for the PLOT face, whose switch (with the program editor's,
-// the plot's and the periodic table's) is not
-// part of the calculator yet: those faces give NOT_BUILT.
+//  - PLOT: with `with_note`, the "Note" dialog first when there is nothing
+//    to plot; the plot's title, and the plot marked for recomputation.
+// The switches to the program editor and the periodic table are not part of
+// the calculator yet: they give NOT_BUILT.
 face_switch set_face(calculator& calc, calc_face new_face, bool with_note);
 
 // The rest of a switch to the face already made current (calcMode stored by

@@ -11,6 +11,8 @@
 #include "frontend/render/render_pictures.h"
 #include "graphics/primitives.h"
 #include "platform/app_shell.h"
+#include "plot/plot_it.h"
+#include "plot/plot_state.h"
 #include "stats/stats_title.h"
 
 namespace vexlor {
@@ -120,11 +122,14 @@ void draw_prog_face(calculator& calc, surface& s, const keypad_context& ctx) {
     fill_display(calc, s, DISPLAY_LEFT, 36, DISPLAY_RIGHT, 187);
 }
 
-// Step 4: the pictures of the PLOT face around the plot area; the plot
-// itself is drawn into the area afterwards.
+// Step 4: the pictures of the PLOT face around the plot area and the plot
+// (rendered first when it is marked for recomputation).
 void draw_plot_face(calculator& calc, surface& s, const keypad_context& ctx) {
+    prepare_plot(calc);
     draw_face_picture(calc, s, "PLOT_BACKGROUND_GIF", 0, 0, TRANSPARENT, ADJUST, PER_SKIN);
     fill_rect(s, WHITE, WHITE, 7, 6, 233, 187);
+    const surface& plot = shown_plot_picture(calc);
+    copy_surface(s, PLOT_LEFT, PLOT_TOP, plot, 0, 0, PLOT_WIDTH, PLOT_HEIGHT);
     const std::string_view keys =
         calc.settings.plot.type == PLOT_3D ? "plot_calculator_3d_gif" : "plot_calculator_function_gif";
     draw_face_picture(calc, s, keys, 0, 0, TRANSPARENT, ADJUST, PER_SKIN);

@@ -20,9 +20,10 @@ inline constexpr std::string_view NO_PROMPT_TEXT = "No prompt defined for alpha 
 inline constexpr int DISPLAY_LEFT = 7, DISPLAY_TOP = 6, DISPLAY_RIGHT = 233, DISPLAY_BOTTOM = 47;
 
 // Composes the face off screen and copies it to `target` at (0, 0). The
-// BASE-n, COMP, STATS and periodic table faces are drawn whole; the PROG and
-// PLOT faces get their pictures, indicators and mode line (the statement
-// list and the plot are drawn by the program editor and the plot); the
+// BASE-n, COMP, STATS, PLOT and periodic table faces are drawn whole (the
+// plot rendered first when it is marked for recomputation); the PROG face
+// gets its pictures, indicators and mode line (the statement list is drawn
+// by the program editor); the
 // LIST and MATRIX faces get their mode line over the editor's face. An
 // indicator redraw asked for is done with the rest and its mark cleared.
 void render_face(calculator& calc, surface& target, const keypad_context& ctx);

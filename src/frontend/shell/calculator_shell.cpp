@@ -3,16 +3,18 @@
 #include "core/plot_settings.h"
 #include "expression/entry/entry_edit.h"
 #include "frontend/dispatch/key_dispatch.h"
-#include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/editors/editor_keyboard.h"
+#include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/keypad/button_input.h"
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
+#include "frontend/plot/plot_picture.h"
 #include "frontend/render/render_face.h"
 #include "frontend/shell/calculator_shell_keys.h"
 #include "frontend/shell/shell_clipboard.h"
 #include "persist/engine_start.h"
 #include "persist/startup_settings.h"
+#include "plot/view/plot_cursor.h"
 #include "stats/stats_title.h"
 #include "tools/constants/constants_file.h"
 
@@ -44,12 +46,19 @@ keypad_context calculator_shell::context() const {
     keypad_context ctx;
     ctx.program_running = calc_.errors.program_running;
     ctx.waiting_for_input = calc_.errors.program_waiting_for_input;
+    ctx.lock_x = calc_.plot.lock_x;
+    ctx.lock_y = calc_.plot.lock_y;
     return ctx;
 }
 
 void calculator_shell::stylus_down(face_point p) {
     if (!calc_.keypad.alpha.active) {
         tap_entry_line(calc_, p.x, p.y);
+    }
+    calc_.plot.gesture.from_plot = false;
+    if (calc_.settings.face == PLOT_MODE && !calc_.keypad.alpha.active && plot_pen_down(calc_, p)) {
+        calc_.system().request_repaint();
+        return;  // the trace cursor took the tap
     }
     const tap_outcome out = button_input(calc_, p, context());
     // The other routes (the program editor's keys, resuming a paused
@@ -69,14 +78,42 @@ void calculator_shell::stylus_up(face_point /*p*/) {
         calc_.settings.plot.plot_pad_key = 0;
     }
     restore_pressed_button(calc_);
+    if (calc_.settings.face == PLOT_MODE) {
+        plot_pen_up(calc_);
+    }
+    calc_.plot.gesture.from_plot = false;
     calc_.system().request_repaint();
 }
 
+void calculator_shell::wheel(face_point p, int steps) {
+    if (calc_.settings.face == PLOT_MODE && !calc_.keypad.alpha.active && !calc_.errors.program_running) {
+        wheel_zoom(calc_, p, steps);
+    }
+}
+
+void calculator_shell::stylus_move(face_point p, bool left_only) {
+    if (!left_only || calc_.settings.face != PLOT_MODE) {
+        return;
+    }
+    if (plot_pen_move(calc_, p)) {
+        calc_.system().request_repaint();
+    }
+}
+
 void calculator_shell::key_pressed(const key_press& key) {
+    const bool plot_face = calc_.settings.face == PLOT_MODE;
     switch (clipboard_key(key)) {
         case clipboard_command::COPY:
-            if (!copy_editor_variable(calc_)) {
+            if (plot_face) {
+                copy_plot_picture(calc_);
+            } else if (!copy_editor_variable(calc_)) {
                 copy_result_line(calc_);
+            }
+            return;
+        case clipboard_command::SAVE:
+            if (plot_face) {
+                save_plot_picture(calc_);
+                calc_.system().request_repaint();
             }
             return;
         case clipboard_command::PASTE:

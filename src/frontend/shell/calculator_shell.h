@@ -30,14 +30,23 @@ public:
     // up), then decoded as a tap on a button; a key code it yields goes into
     // the entry line.
     void stylus_down(face_point p) override;
-    // Drags act only in the PLOT face, which comes with the plot.
-    void stylus_move(face_point /*p*/, bool /*left_only*/) override {}
-    // Stylus-up: the pressed button is shown as it was.
+    // In the PLOT face the stylus first goes to the cursor modes: a tap the
+    // trace cursor takes goes no further.
+    // Drags act only in the PLOT face, and only with the left button alone:
+    // trace, box zoom and pan feedback, rotation.
+    void stylus_move(face_point p, bool left_only) override;
+    // Stylus-up: the pressed button is shown as it was; in the PLOT face a
+    // box zoom, pan or rotation is applied.
     void stylus_up(face_point p) override;
+
+    // The PLOT face zooms about the pointer, a notch a zoom step.
+    void wheel(face_point p, int steps) override;
 
     // The keyboard map of calculator_shell_keys.h: each key taps its buttons;
     // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h; in the LIST and
     // MATRIX faces the variable being edited, editors/editor_keyboard.h).
+    // In the PLOT face Ctrl+C copies the plot area as a picture and Ctrl+S
+    // saves it as a PNG.
     void key_pressed(const key_press& key) override;
 
     const surface& compose_face() override;

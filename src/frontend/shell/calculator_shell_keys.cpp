@@ -234,7 +234,7 @@ clipboard_command clipboard_key(const key_press& key) {
         return clipboard_command::NONE;
     }
     // With Ctrl held, a key may type its letter or the control character.
-    constexpr unsigned char CONTROL_C = 3, CONTROL_V = 22;
+    constexpr unsigned char CONTROL_C = 3, CONTROL_V = 22, CONTROL_S = 19;
     switch (key.character) {
         case 'c':
         case 'C':
@@ -244,6 +244,10 @@ clipboard_command clipboard_key(const key_press& key) {
         case 'V':
         case CONTROL_V:
             return clipboard_command::PASTE;
+        case 's':
+        case 'S':
+        case CONTROL_S:
+            return clipboard_command::SAVE;
         default:
             return clipboard_command::NONE;
     }

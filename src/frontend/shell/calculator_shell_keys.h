@@ -57,9 +57,9 @@ struct keyboard_buttons {
 
 keyboard_buttons keyboard_map(const calculator& calc, const key_press& key);
 
-// Ctrl+C (copy) and Ctrl+V (paste), with or without Shift; NONE for any
-// other key.
-enum class clipboard_command : std::uint8_t { NONE, COPY, PASTE };
+// Ctrl+C (copy), Ctrl+V (paste) and Ctrl+S (save the picture), with or
+// without Shift; NONE for any other key.
+enum class clipboard_command : std::uint8_t { NONE, COPY, PASTE, SAVE };
 clipboard_command clipboard_key(const key_press& key);
 
 // The face point at the middle of button `index` of table `id`, where a tap

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -187,6 +188,19 @@ void face_window::mouseReleaseEvent(QMouseEvent* event) {
     offer({held_kind::RELEASE, face_point_of(event->position()), false, {}});
 }
 
+void face_window::wheelEvent(QWheelEvent* event) {
+    // One notch is 120 eighths of a degree; smooth wheels add up to notches.
+    wheel_eighths_ += event->angleDelta().y();
+    const int steps = wheel_eighths_ / 120;
+    if (steps == 0) {
+        return;
+    }
+    wheel_eighths_ -= steps * 120;
+    held_event e{held_kind::WHEEL, face_point_of(event->position()), false, {}};
+    e.wheel_steps = steps;
+    offer(e);
+}
+
 void face_window::keyPressEvent(QKeyEvent* event) {
     const bool control_only =
         event->modifiers() == Qt::ControlModifier || event->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier);
@@ -273,6 +287,9 @@ void face_window::deliver(const held_event& e) {
             break;
         case held_kind::KEY:
             shell_.key_pressed(e.key);
+            break;
+        case held_kind::WHEEL:
+            shell_.wheel(e.point, e.wheel_steps);
             break;
     }
 }

@@ -84,6 +84,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -116,6 +117,7 @@ private:
     QImage face_;
     int zoom_ = 1;
     int depth_ = 0;
+    int wheel_eighths_ = 0;  // wheel turns not yet a whole notch
     held_input held_;
     QTimer idle_timer_;
     bool hand_over_scheduled_ = false;

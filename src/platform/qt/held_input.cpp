@@ -18,6 +18,7 @@ bool held_input::swallow(const held_event& e) {
             swallowing_ = false;
             return false;  // the release was lost
         case held_kind::KEY:
+        case held_kind::WHEEL:
             return false;
     }
     return false;

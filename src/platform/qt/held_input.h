@@ -19,13 +19,14 @@
 
 namespace vexlor {
 
-enum class held_kind : std::uint8_t { PRESS, MOVE, RELEASE, KEY };
+enum class held_kind : std::uint8_t { PRESS, MOVE, RELEASE, KEY, WHEEL };
 
 struct held_event {
     held_kind kind = held_kind::PRESS;
     face_point point;        // PRESS, MOVE, RELEASE
     bool left_only = false;  // MOVE: only the left button is held
     key_press key;           // KEY
+    int wheel_steps = 0;     // WHEEL (at `point`): notches away from the user positive
 };
 
 class held_input {

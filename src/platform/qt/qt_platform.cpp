@@ -246,6 +246,24 @@ void qt_platform::set_clipboard_text(std::string_view utf8) {
 
 std::string qt_platform::clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
 
+void qt_platform::set_clipboard_image(int width, int height, std::span<const std::uint32_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return;
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c =
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            image.setPixel(x, y,
+                           qRgb(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8) & 0xFFU),
+                                static_cast<int>((c >> 16) & 0xFFU)));
+        }
+    }
+    QGuiApplication::clipboard()->setImage(image);
+}
+
 // --- file dialogs ---
 
 std::optional<std::filesystem::path> qt_platform::choose_file(bool save, std::string_view pattern) {

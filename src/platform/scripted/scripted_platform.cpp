@@ -133,6 +133,12 @@ text_mask scripted_platform::render_text(std::string_view text) {
     return mask;
 }
 
+void scripted_platform::set_clipboard_image(int width, int height, std::span<const std::uint32_t> pixels) {
+    clipboard_image_width = width;
+    clipboard_image_height = height;
+    clipboard_image.assign(pixels.begin(), pixels.end());
+}
+
 void scripted_platform::set_clipboard_text(std::string_view utf8) {
     clipboard = std::string(utf8);
     ++clipboard_writes;

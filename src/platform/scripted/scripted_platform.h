@@ -58,6 +58,8 @@ public:
     // The clipboard is the `clipboard` member below.
     void set_clipboard_text(std::string_view utf8) override;
     std::string clipboard_text() override { return clipboard; }
+    // The picture is kept in `clipboard_image` below.
+    void set_clipboard_image(int width, int height, std::span<const std::uint32_t> pixels) override;
     // Runs the procedure against a model of the controls, driven by the
     // next queued script (see scripted_dialog.h), and records the dialog.
     int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
@@ -142,8 +144,11 @@ public:
     std::string settings_fault;
     int settings_writes = 0;  // write_settings calls that succeeded
     std::map<std::string, std::string, std::less<>> settings;
-    std::string clipboard;     // the clipboard's text (UTF-8)
-    int clipboard_writes = 0;  // every set_clipboard_text call
+    std::string clipboard;          // the clipboard's text (UTF-8)
+    int clipboard_writes = 0;       // every set_clipboard_text call
+    int clipboard_image_width = 0;  // the last picture put on the clipboard
+    int clipboard_image_height = 0;
+    std::vector<std::uint32_t> clipboard_image;
 
     [[nodiscard]] std::string last_title() const { return titles.empty() ? std::string{} : titles.back(); }
     [[nodiscard]] bool busy() const { return !busy_changes.empty() && busy_changes.back(); }

@@ -180,7 +180,7 @@ TEST(set_face, switches_between_the_calculator_faces) {
     EXPECT_EQ(s.t.sys.titles.size(), titles);
 
     // Faces that come with their subsystems are left alone.
-    for (const calc_face f : {PROG_MODE, PLOT_MODE, PERIODIC_MODE}) {
+    for (const calc_face f : {PROG_MODE, PERIODIC_MODE}) {
         EXPECT_EQ(set_face(s.t.calc, f, true), face_switch::NOT_BUILT);
         EXPECT_EQ(s.t.calc.settings.face, BASE_MODE);
         EXPECT_EQ(s.t.calc.keypad.dynamic_mode, BASE_MODE);
@@ -191,6 +191,11 @@ TEST(set_face, switches_between_the_calculator_faces) {
         EXPECT_EQ(s.t.calc.settings.face, f);
         EXPECT_EQ(s.t.calc.keypad.dynamic_mode, f);
     }
+    // PLOT keeps the fourth mode button's face and shows the plot's title.
+    EXPECT_EQ(set_face(s.t.calc, PLOT_MODE, false), face_switch::SWITCHED);
+    EXPECT_EQ(s.t.calc.settings.face, PLOT_MODE);
+    EXPECT_EQ(s.t.calc.keypad.dynamic_mode, BASE_MODE);
+    EXPECT_EQ(s.t.sys.last_title(), "Function (trace)");
 }
 
 TEST(set_face, a_result_line_that_is_not_the_answer_stays) {

@@ -250,10 +250,10 @@ TEST(key_dispatch_comp, mode_buttons) {
     s.tap(MODE_COMP);
     EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
 
-    // PROG and PLOT come later: they click and change nothing; the menu
-    // answers -1 whatever was chosen (here it is cancelled).
+    // PROG comes later: it clicks and changes nothing; the menu answers -1
+    // whatever was chosen (here it is cancelled).
     s.t.calc.keypad.shifts.blue = true;
-    for (const int key : {MODE_PROG, MODE_PLOT, MODE_MENU}) {
+    for (const int key : {MODE_PROG, MODE_MENU}) {
         EXPECT_EQ(s.tap(key).result, KEY_NOTHING);
         EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
     }
@@ -261,6 +261,10 @@ TEST(key_dispatch_comp, mode_buttons) {
     // SETUP opens Setup Options (cancelled here unscripted).
     EXPECT_EQ(s.tap(MODE_SETUP).result, KEY_DONE);
     EXPECT_EQ(s.t.sys.dialogs.back().caption, "Setup Options");
+    // PLOT switches, after the "Note" dialog when there is nothing to plot.
+    EXPECT_EQ(s.tap(MODE_PLOT).result, KEY_DONE);
+    EXPECT_EQ(s.t.calc.settings.face, PLOT_MODE);
+    EXPECT_EQ(s.t.sys.dialogs.back().number, 187);
 }
 
 TEST(key_dispatch_comp, run_key_does_nothing_while_an_error_is_shown) {

@@ -1,5 +1,5 @@
 #pragma once
-// A minimal PNG writer for the contact sheet: 8-bit RGB, the image data in
+// A minimal PNG writer (the contact sheet, scenario frames, plot pictures): 8-bit RGB, the image data in
 // uncompressed (stored) deflate blocks, so that no compression library is
 // needed.
 
@@ -7,9 +7,9 @@
 
 #include "graphics/surface.h"
 
-namespace vexlor::picturegen {
+namespace vexlor {
 
 // The PNG file of the surface; empty for an absent surface.
 std::string encode_png(const surface& s);
 
-}  // namespace vexlor::picturegen
+}  // namespace vexlor

@@ -1,9 +1,9 @@
-#include "png_writer.h"
+#include "graphics/png_writer.h"
 
 #include <array>
 #include <cstdint>
 
-namespace vexlor::picturegen {
+namespace vexlor {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::string encode_png(const surface& s) {
     return out;
 }
 
-}  // namespace vexlor::picturegen
+}  // namespace vexlor
