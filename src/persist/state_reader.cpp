@@ -303,10 +303,10 @@ private:
                 real(p.t.step);
                 break;
             case 13:
-                p.lock_x = flag(false);
+                calc_.plot.lock_x = flag(false);
                 break;
             case 14:
-                p.lock_y = flag(false);
+                calc_.plot.lock_y = flag(false);
                 break;
             case 15:
                 s.decimal_digits = integer(0, 10, 4);

@@ -187,8 +187,8 @@ private:
             r(10, p.t.max);
             r(11, p.t.min);
             r(12, p.t.step);
-            o(13, p.lock_x ? 1 : 0);
-            o(14, p.lock_y ? 1 : 0);
+            o(13, calc_.plot.lock_x ? 1 : 0);
+            o(14, calc_.plot.lock_y ? 1 : 0);
             o(30, p.trace_function[0]);
             o(31, p.trace_function[1]);
             o(32, p.trace_function[2]);

@@ -204,7 +204,7 @@ void fill(calculator& calc) {
     p.view_angle_h = 0.3;
     p.view_angle_v = -0.7;
     p.trace_function = {1, 2, 4, 3};
-    p.lock_x = true;
+    calc.plot.lock_x = true;
     calc.settings.decimal_digits = 7;
     calc.settings.format = ENGINEERING;
     calc.settings.angle = GRADIAN;
@@ -263,6 +263,7 @@ TEST_F(state_file_test, every_item_of_a_full_calculator_loads_back_identical) {
     plot_settings pa = a.settings.plot;
     plot_settings pb = b.settings.plot;
     pa.replot_needed = pb.replot_needed = false;
+    EXPECT_TRUE(b.plot.lock_x);
     EXPECT_EQ(pa, pb);
     EXPECT_EQ(a.settings.decimal_digits, b.settings.decimal_digits);
     EXPECT_EQ(a.settings.format, b.settings.format);

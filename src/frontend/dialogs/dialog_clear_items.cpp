@@ -121,10 +121,8 @@ bool clear_item_has_data(const calculator& calc, int item) {
             return any_stored(calc.functions.program);
         case CLEAR_DRAWING:
             return has_drawing(calc);
-        // The program input buffer belongs to the program interpreter, which
-        // keeps no record in the calculator yet: there is nothing to clear.
         case CLEAR_PROGRAM_INPUT:
-            return false;
+            return any_stored(calc.program.run.remembered);
         case CLEAR_ALL:
             for (int i = CLEAR_VARIABLES; i < CLEAR_ALL; ++i) {
                 if (clear_item_has_data(calc, i)) {

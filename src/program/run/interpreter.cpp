@@ -571,6 +571,7 @@ void start_run(calculator& calc, bool by_user) {
     run.counter = 0;
     run.user_run = by_user;
     calc.settings.plot.plot_pad_key = -1;
+    calc.drawing.manual_update = false;  // each run starts redrawing after every drawing call
     run.start_ticks = calc.system().tick_count();
     calc.settings.program_start_tick = run.start_ticks;
     reset_cancel_clock(calc);
