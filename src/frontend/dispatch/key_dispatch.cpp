@@ -16,10 +16,9 @@ namespace vexlor {
 
 namespace {
 
-// The faces whose own keys come with their subsystems: their mode buttons
-// and display arrows work as in the
-// calculator faces, so that the calculator never gets stuck in them; their
-// other keys do nothing yet.
+// A face whose own keys come with its subsystem: its mode buttons and
+// display arrows work as in the calculator faces, so that the calculator
+// never gets stuck in it; its other keys do nothing yet.
 std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
     if (refused_while_running(calc)) {
         return KEY_DONE;
@@ -59,9 +58,9 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
         case PERIODIC_MODE:
             return periodic_face_key(calc, repaint, index);
         case PROG_MODE:
-            // The program editor saves its program before a mode button
-            // acts; the face comes with its subsystem.
-            return KEY_NOTHING;
+            // The program editor comes with its own keys; until then the
+            // mode buttons still lead out of the face.
+            return mode_line_key(calc, repaint, index);
     }
     calc.system().message_box("key_pressed_decoder", "Invalid calculator mode", box_icon::WARNING);
     repaint = true;
