@@ -14,32 +14,6 @@
 
 namespace vexlor {
 
-namespace {
-
-// The faces whose own keys come with their subsystems: their mode buttons
-// and display arrows work as in the
-// calculator faces, so that the calculator never gets stuck in them; their
-// other keys do nothing yet.
-std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
-    if (refused_while_running(calc)) {
-        return KEY_DONE;
-    }
-    const key_meaning m = button_meaning(calc, index).meaning;
-    switch (m.action) {
-        case MODE_BUTTON:
-            repaint = true;
-            return mode_button_action(calc, m.value);
-        case SCROLL_RESULT_BACK:
-            return scroll_result_key(calc, -1);
-        case SCROLL_RESULT_FORWARD:
-            return scroll_result_key(calc, +1);
-        default:
-            return KEY_NOTHING;
-    }
-}
-
-}  // namespace
-
 bool refused_while_running(const calculator& calc) {
     return calc.errors.program_running && !calc.errors.program_waiting_for_input;
 }
