@@ -194,7 +194,7 @@ TEST(set_face, switches_between_the_calculator_faces) {
     // PLOT keeps the fourth mode button's face and shows the plot's title.
     EXPECT_EQ(set_face(s.t.calc, PLOT_MODE, false), face_switch::SWITCHED);
     EXPECT_EQ(s.t.calc.settings.face, PLOT_MODE);
-    EXPECT_EQ(s.t.calc.keypad.dynamic_mode, BASE_MODE);
+    EXPECT_EQ(s.t.calc.keypad.dynamic_mode, LIST_MODE);
     EXPECT_EQ(s.t.sys.last_title(), "Function (trace)");
 }
 
