@@ -91,6 +91,7 @@ void start_session(session& s) {
     // Busy waits on the clock (delay) end without sleeping.
     s.sys->set_tick_step(1);
     s.calc = std::make_unique<calculator>(*s.sys);
+    s.vocabulary = {};
     start_engine(*s.calc);
     clear_entry_line(*s.calc);
 }
@@ -122,7 +123,7 @@ void run_line(session& s, std::string_view line, std::ostream& out, std::ostream
     if (const command* c = find_command(line, arguments)) {
         c->run(s, arguments, out);
     } else {
-        const text_reading r = line.front() == '@' ? read_raw_keys(line) : read_text(*s.calc, line);
+        const text_reading r = line.front() == '@' ? read_raw_keys(line) : read_text(s.vocabulary, *s.calc, line);
         if (r.ok) {
             type_and_execute(s, r.keys, out);
         } else {

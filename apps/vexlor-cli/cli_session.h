@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/calculator.h"
+#include "frontend/text_syntax/text_syntax.h"
 #include "platform/scripted/scripted_platform.h"
 
 namespace vexlor::cli {
@@ -15,6 +16,11 @@ namespace vexlor::cli {
 struct session {
     std::unique_ptr<scripted_platform> sys;
     std::unique_ptr<calculator> calc;
+    // The text-syntax vocabulary, kept while the face, the decimal mark and
+    // the units it was built for stay.
+    text_vocabulary_cache vocabulary;
+    // Whether any line printed an error message (the exit status).
+    bool had_error = false;
 };
 
 // A fresh calculator as at first start (the start-up settings' defaults, no
