@@ -7,6 +7,7 @@
 
 #include "cli_commands.h"
 #include "common/charset.h"
+#include "core/errors.h"
 #include "expression/entry/entry_edit.h"
 #include "expression/entry/entry_execute.h"
 #include "frontend/text_syntax/plain_result_text.h"
@@ -112,6 +113,7 @@ void type_and_execute(session& s, std::span<const key_code> keys, std::ostream& 
         }
     }
     execute_entry(calc);
+    s.had_error = s.had_error || error_pending(calc);
     out << plain_result_text(calc) << '\n';
 }
 
@@ -128,6 +130,7 @@ void run_line(session& s, std::string_view line, std::ostream& out, std::ostream
             type_and_execute(s, r.keys, out);
         } else {
             out << input_error_text(r) << '\n';
+            s.had_error = true;
         }
     }
     out.flush();

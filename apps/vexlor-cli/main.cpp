@@ -18,8 +18,8 @@ void print_usage(std::ostream& out) {
            "       vexlor-cli --help                 this text\n"
            "\n"
            "Runs the calculator without a window, from the first-start settings (COMP,\n"
-           "radians, Float with 4 digits, decimal point, 16-bit decimal Base-n, real\n"
-           "results). The lines are one session: memory, settings and Ans carry over.\n"
+           "radians, Float (up to 10 significant digits), decimal point, 16-bit decimal\n"
+           "Base-n, real results). The lines are one session: memory, settings and Ans carry over.\n"
            "Each line is typed into the entry line after the previous result and the\n"
            "execute key is pressed; one line is printed, the result line as the\n"
            "calculator shows it (lists as {1 2 3}, matrices as [[1 2][3 4]]) or the\n"
@@ -27,7 +27,7 @@ void print_usage(std::ostream& out) {
            "\n"
            "Input lines:\n"
            "  2+3*sin(1)      an expression in the text syntax (docs/text-syntax.md)\n"
-           "  @36,35          raw key codes, decimal, comma separated\n";
+           "  @34,36,35       raw key codes, decimal, comma separated (2+3)\n";
     for (const vexlor::cli::command& c : vexlor::cli::commands()) {
         std::string left = "  :" + std::string(c.name);
         if (!c.arguments.empty()) {
@@ -36,7 +36,10 @@ void print_usage(std::ostream& out) {
         left.resize(std::max<std::size_t>(left.size() + 1, 18), ' ');
         out << left << c.summary << '\n';
     }
-    out << "  # ...           a comment; comments and empty lines print nothing\n";
+    out << "  # ...           a comment; comments and empty lines print nothing\n"
+           "\n"
+           "Exit status: 0, or 1 when any line printed an error message (an input error\n"
+           "or a calculator error such as \"Division by Zero\"), 2 for a bad argument.\n";
 }
 
 // The line without a CR left by a CR LF line end.
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : lines) {
             vexlor::cli::run_line(s, without_cr(line), std::cout, std::cerr);
         }
-        return 0;
+        return s.had_error ? 1 : 0;
     }
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -87,5 +90,5 @@ int main(int argc, char** argv) {
         std::cerr << "vexlor-cli: standard input cannot be read\n";
         return 1;
     }
-    return 0;
+    return s.had_error ? 1 : 0;
 }

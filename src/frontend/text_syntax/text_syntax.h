@@ -98,8 +98,7 @@ struct text_vocabulary {
     std::vector<text_name> targets;
     // The 8-bit short name of each unit (empty for a free slot), as the
     // calculator's own key texts use them, and its property (-1 for a free
-    // slot). unit_short and unit_long are copies of the 8-bit names the
-    // vocabulary was built from, to tell when the unit tables changed.
+    // slot); unit_short and unit_long copies of the 8-bit names.
     std::array<std::string_view, TEXT_UNIT_COUNT> unit_names{};
     std::array<std::string, TEXT_UNIT_COUNT> unit_short{};
     std::array<std::string, TEXT_UNIT_COUNT> unit_long{};
@@ -107,6 +106,9 @@ struct text_vocabulary {
     std::array<bool, TEXT_UNIT_COUNT> unit_preferred{};  // the common reading of a shared name
     int free_unit = -1;                                  // a unit index without a unit (its name is empty), or -1
     std::vector<unit_spelling> spellings;
+    // The bytes of the unit tables' properties and units the vocabulary was
+    // built from: one comparison tells whether they changed.
+    std::vector<unsigned char> units_snapshot;
     // Indexes of the names whose text (or core) begins with each byte, of
     // the folded names by their lower-case first byte, of the targets and of
     // the unit spellings (a long name under both cases of its first byte).

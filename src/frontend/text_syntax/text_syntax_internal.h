@@ -57,7 +57,7 @@ struct unit_pair {
     int to = -1;
     bool same_property = false;
 };
-unit_pair choose_units(const unit_candidates& from, const unit_candidates& to, const unit_tables& units, int free_unit);
+unit_pair choose_units(const unit_candidates& from, const unit_candidates& to, const text_vocabulary& v);
 
 // Whether unit `u` of the tables is the common reading of a short name it
 // shares with other units (temperature for C and F).

@@ -80,6 +80,11 @@ public:
         for (const std::uint16_t i : bucket) {
             const text_name& n = v_.names[i];
             const std::string& s = pass == reading_pass::WRITTEN ? n.text : n.core;
+            // The first byte matches by the bucket; the second is a cheap
+            // test before the whole comparison.
+            if (s.size() > 1 && (at + 1 >= text_.size() || text_[at + 1] != s[1])) {
+                continue;
+            }
             if (!starts_with_at(text_, at, s) || (n.role == ROLE_WORD && !stands_apart(at, s.size()))) {
                 continue;
             }
@@ -392,7 +397,7 @@ private:
             }
             for (int b = 0; b < to_count; ++b) {
                 const spelled& t = to[static_cast<std::size_t>(b)];
-                const unit_pair pair = choose_units(f.units, t.units, *v_.context.units, v_.free_unit);
+                const unit_pair pair = choose_units(f.units, t.units, v_);
                 // A shared short name ("C") is never written; as typed it
                 // names a conversion of one property ("100C>F").
                 if (pass == reading_pass::WRITTEN && (f.shared || t.shared) && !pair.same_property) {

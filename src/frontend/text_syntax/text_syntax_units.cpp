@@ -64,7 +64,6 @@ constexpr std::array<unit_alias, 33> unit_aliases{{
     {"min.", "min", ""},
 }};
 
-int rank_of(const unit_tables& units, int u) { return (preferred_unit(units, u) ? 0 : 1000) + u; }
 
 void add_spelling(text_vocabulary& v, std::string text, int unit, spelling_kind kind) {
     if (text.empty()) {
@@ -120,25 +119,22 @@ bool preferred_unit(const unit_tables& units, int u) {
     return std::find(common_properties.begin(), common_properties.end(), name) != common_properties.end();
 }
 
-unit_pair choose_units(const unit_candidates& from, const unit_candidates& to, const unit_tables& units,
-                       int free_unit) {
-    const auto property = [&](int u) {
-        const unit_entry& e = units.units[static_cast<std::size_t>(u)];
-        return e.is_free() ? FREE_UNIT_SLOT : e.property;
-    };
+unit_pair choose_units(const unit_candidates& from, const unit_candidates& to, const text_vocabulary& v) {
+    const auto property = [&](int u) { return v.unit_property[static_cast<std::size_t>(u)]; };
+    const auto rank = [&](int u) { return (v.unit_preferred[static_cast<std::size_t>(u)] ? 0 : 1000) + u; };
     unit_pair best;
     int best_rank = 0;
     for (int i = 0; i < from.count; ++i) {
         for (int j = 0; j < to.count; ++j) {
             const int f = from.unit[i];
             const int t = to.unit[j];
-            if (f == free_unit || property(f) == FREE_UNIT_SLOT || property(f) != property(t)) {
+            if (f == v.free_unit || property(f) < 0 || property(f) != property(t)) {
                 continue;
             }
-            const int rank = rank_of(units, f) * 2048 + rank_of(units, t);
-            if (!best.same_property || rank < best_rank) {
+            const int r = rank(f) * 2048 + rank(t);
+            if (!best.same_property || r < best_rank) {
                 best = {f, t, true};
-                best_rank = rank;
+                best_rank = r;
             }
         }
     }
@@ -148,7 +144,7 @@ unit_pair choose_units(const unit_candidates& from, const unit_candidates& to, c
     const auto first = [&](const unit_candidates& c) {
         int b = c.unit[0];
         for (int i = 1; i < c.count; ++i) {
-            if (rank_of(units, c.unit[i]) < rank_of(units, b)) {
+            if (rank(c.unit[i]) < rank(b)) {
                 b = c.unit[i];
             }
         }

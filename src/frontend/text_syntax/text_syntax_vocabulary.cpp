@@ -4,8 +4,10 @@
 // the aliases; and the writer.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/charset.h"
 #include "core/calculator.h"
@@ -256,6 +258,24 @@ void index_by_first_byte(text_vocabulary& v) {
 
 }  // namespace
 
+namespace {
+
+std::vector<unsigned char> snapshot_of(const unit_tables& units) {
+    static_assert(std::is_trivially_copyable_v<unit_entry> && std::is_trivially_copyable_v<property_name>);
+    std::vector<unsigned char> bytes(sizeof(units.properties) + sizeof(units.units));
+    std::memcpy(bytes.data(), units.properties.data(), sizeof(units.properties));
+    std::memcpy(bytes.data() + sizeof(units.properties), units.units.data(), sizeof(units.units));
+    return bytes;
+}
+
+bool same_snapshot(const std::vector<unsigned char>& bytes, const unit_tables& units) {
+    return bytes.size() == sizeof(units.properties) + sizeof(units.units) &&
+           std::memcmp(bytes.data(), units.properties.data(), sizeof(units.properties)) == 0 &&
+           std::memcmp(bytes.data() + sizeof(units.properties), units.units.data(), sizeof(units.units)) == 0;
+}
+
+}  // namespace
+
 text_syntax_context text_syntax_context_of(const calculator& calc) {
     text_syntax_context c;
     c.base_n = calc.settings.face == BASE_MODE;
@@ -306,6 +326,9 @@ text_vocabulary build_text_vocabulary(const text_syntax_context& context) {
     }
     add_folded_names(v);
     index_by_first_byte(v);
+    if (context.units != nullptr) {
+        v.units_snapshot = snapshot_of(*context.units);
+    }
     return v;
 }
 
@@ -313,32 +336,7 @@ bool vocabulary_fits(const text_vocabulary& v, const text_syntax_context& contex
     if (v.context.base_n != context.base_n || v.context.mark != context.mark || v.context.units != context.units) {
         return false;
     }
-    if (context.units == nullptr) {
-        return true;
-    }
-    const unit_tables& units = *context.units;
-    for (std::size_t i = 0; i < TEXT_UNIT_COUNT && i < units.units.size(); ++i) {
-        const unit_entry& u = units.units[i];
-        const bool named = !u.is_free() && !u.short_name.empty();
-        if (!named) {
-            if (v.unit_property[i] != -1) {
-                return false;
-            }
-            continue;
-        }
-        if (v.unit_property[i] != u.property || v.unit_short[i] != u.short_name.view() ||
-            v.unit_long[i] != u.long_name.view()) {
-            return false;
-        }
-    }
-    // A property renamed changes which reading of a shared name is the
-    // common one.
-    for (std::size_t i = 0; i < TEXT_UNIT_COUNT && i < units.units.size(); ++i) {
-        if (v.unit_property[i] != -1 && v.unit_preferred[i] != preferred_unit(units, static_cast<int>(i))) {
-            return false;
-        }
-    }
-    return true;
+    return context.units == nullptr || same_snapshot(v.units_snapshot, *context.units);
 }
 
 const text_vocabulary& cached_vocabulary(text_vocabulary_cache& cache, const text_syntax_context& context) {
