@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_list.h"
 #include "cli_session.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 void print_usage(std::ostream& out) {
     out << "Usage: vexlor-cli                        read entry lines from standard input\n"
            "       vexlor-cli -e LINE [-e LINE ...]  the same for the given lines, in order\n"
+           "       vexlor-cli --list KIND            every name the text syntax reads, KIND one of\n"
+           "                                         functions, units, constants, variables, settings\n"
            "       vexlor-cli --help                 this text\n"
            "\n"
            "Runs the calculator without a window, from the first-start settings (COMP,\n"
@@ -60,6 +63,17 @@ int main(int argc, char** argv) {
         const std::string_view arg(argv[i]);
         if (arg == "--help" || arg == "-h") {
             print_usage(std::cout);
+            return 0;
+        }
+        if (arg == "--list") {
+            vexlor::cli::list_kind kind{};
+            if (i + 1 >= argc || !vexlor::cli::list_kind_named(argv[i + 1], kind)) {
+                std::cerr << "vexlor-cli: --list needs one of functions, units, constants, variables, settings\n";
+                return 2;
+            }
+            vexlor::cli::session s;
+            vexlor::cli::start_session(s);
+            vexlor::cli::print_list(kind, *s.calc, std::cout);
             return 0;
         }
         if (arg == "-e" && i + 1 < argc) {

@@ -106,9 +106,8 @@ struct text_vocabulary {
     std::array<bool, TEXT_UNIT_COUNT> unit_preferred{};  // the common reading of a shared name
     int free_unit = -1;                                  // a unit index without a unit (its name is empty), or -1
     std::vector<unit_spelling> spellings;
-    // The bytes of the unit tables' properties and units the vocabulary was
-    // built from: one comparison tells whether they changed.
-    std::vector<unsigned char> units_snapshot;
+    // The revision of the unit tables the vocabulary was built from.
+    std::uint32_t units_revision = 0;
     // Indexes of the names whose text (or core) begins with each byte, of
     // the folded names by their lower-case first byte, of the targets and of
     // the unit spellings (a long name under both cases of its first byte).

@@ -72,8 +72,8 @@ public:
         point_ = v.context.mark == COMMA_POINT ? ',' : '.';
     }
 
-    // All ways of reading on from `at`, best first.
-    void pieces_at(std::size_t at, reading_pass pass, std::vector<piece>& out, bool sorted = true) const {
+    // All ways of reading on from `at` (in no order: `before` ranks them).
+    void pieces_at(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
         out.clear();
         const auto first = static_cast<unsigned char>(text_[at]);
         const auto& bucket = pass == reading_pass::WRITTEN ? v_.by_text[first] : v_.by_core[first];
@@ -118,9 +118,6 @@ public:
             p.kind = piece_kind::BLANK;
             p.convenience = !separator;
             out.push_back(p);
-        }
-        if (sorted) {
-            std::sort(out.begin(), out.end(), before);
         }
     }
 
@@ -499,14 +496,23 @@ text_reading failure_at(std::string_view text, std::size_t at) {
 bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_reading& out, std::size_t& stuck_at) {
     const std::size_t n = text.size();
     std::vector<piece> pieces;
-    // readable[i]: the text from i on can be read.
+    // readable[i]: the text from i on can be read; chosen[i] then the piece
+    // read there, the first by preference after which the rest reads.
     std::vector<char> readable(n + 1, 0);
+    std::vector<piece> chosen(n);
     readable[n] = 1;
     for (std::size_t at = n; at-- > 0;) {
-        rd.pieces_at(at, pass, pieces, false);
-        readable[at] = static_cast<char>(std::any_of(pieces.begin(), pieces.end(), [&](const piece& p) {
-            return readable[at + p.length] != 0 && rd.may_end_at(at + p.length);
-        }));
+        rd.pieces_at(at, pass, pieces);
+        const piece* best = nullptr;
+        for (const piece& p : pieces) {
+            if (readable[at + p.length] != 0 && rd.may_end_at(at + p.length) && (best == nullptr || before(p, *best))) {
+                best = &p;
+            }
+        }
+        if (best != nullptr) {
+            readable[at] = 1;
+            chosen[at] = *best;
+        }
     }
     if (readable[0] == 0) {
         // The furthest place any reading from the start gets to.
@@ -520,7 +526,7 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
                 continue;
             }
             stuck_at = at;
-            rd.pieces_at(at, pass, pieces, false);
+            rd.pieces_at(at, pass, pieces);
             for (const piece& p : pieces) {
                 if (rd.may_end_at(at + p.length)) {
                     reached[at + p.length] = 1;
@@ -534,11 +540,7 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
     out.written_form = pass == reading_pass::WRITTEN;
     std::size_t at = 0;
     while (at < n) {
-        rd.pieces_at(at, pass, pieces);
-        const auto chosen = std::find_if(pieces.begin(), pieces.end(), [&](const piece& p) {
-            return readable[at + p.length] != 0 && rd.may_end_at(at + p.length);
-        });
-        const piece& p = *chosen;
+        const piece& p = chosen[at];
         out.convenience = out.convenience || p.convenience;
         switch (p.kind) {
             case piece_kind::NUMBER:

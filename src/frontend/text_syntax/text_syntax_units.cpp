@@ -64,7 +64,6 @@ constexpr std::array<unit_alias, 33> unit_aliases{{
     {"min.", "min", ""},
 }};
 
-
 void add_spelling(text_vocabulary& v, std::string text, int unit, spelling_kind kind) {
     if (text.empty()) {
         return;

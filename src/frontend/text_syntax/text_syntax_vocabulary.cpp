@@ -258,24 +258,6 @@ void index_by_first_byte(text_vocabulary& v) {
 
 }  // namespace
 
-namespace {
-
-std::vector<unsigned char> snapshot_of(const unit_tables& units) {
-    static_assert(std::is_trivially_copyable_v<unit_entry> && std::is_trivially_copyable_v<property_name>);
-    std::vector<unsigned char> bytes(sizeof(units.properties) + sizeof(units.units));
-    std::memcpy(bytes.data(), units.properties.data(), sizeof(units.properties));
-    std::memcpy(bytes.data() + sizeof(units.properties), units.units.data(), sizeof(units.units));
-    return bytes;
-}
-
-bool same_snapshot(const std::vector<unsigned char>& bytes, const unit_tables& units) {
-    return bytes.size() == sizeof(units.properties) + sizeof(units.units) &&
-           std::memcmp(bytes.data(), units.properties.data(), sizeof(units.properties)) == 0 &&
-           std::memcmp(bytes.data() + sizeof(units.properties), units.units.data(), sizeof(units.units)) == 0;
-}
-
-}  // namespace
-
 text_syntax_context text_syntax_context_of(const calculator& calc) {
     text_syntax_context c;
     c.base_n = calc.settings.face == BASE_MODE;
@@ -327,7 +309,7 @@ text_vocabulary build_text_vocabulary(const text_syntax_context& context) {
     add_folded_names(v);
     index_by_first_byte(v);
     if (context.units != nullptr) {
-        v.units_snapshot = snapshot_of(*context.units);
+        v.units_revision = context.units->revision;
     }
     return v;
 }
@@ -336,7 +318,7 @@ bool vocabulary_fits(const text_vocabulary& v, const text_syntax_context& contex
     if (v.context.base_n != context.base_n || v.context.mark != context.mark || v.context.units != context.units) {
         return false;
     }
-    return context.units == nullptr || same_snapshot(v.units_snapshot, *context.units);
+    return context.units == nullptr || v.units_revision == context.units->revision;
 }
 
 const text_vocabulary& cached_vocabulary(text_vocabulary_cache& cache, const text_syntax_context& context) {
