@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli_session.h"
+#include "cli_state.h"
 #include "expression/entry/entry_edit.h"
 
 namespace vexlor::cli {
@@ -20,9 +21,12 @@ void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
     out << "ok\n";
 }
 
-constexpr std::array<command, 2> command_table{{
+constexpr std::array<command, 4> command_table{{
     {"reset", "", "back to a fresh calculator as at first start", reset_command},
     {"ac", "", "the AC key", ac_command},
+    {"save", "FILE [ITEMS]", "write a state file; ITEMS 1-8 as 1,3,5 or all (default: those with data)",
+     save_state_command},
+    {"load", "FILE", "load a state file", load_state_command},
 }};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

@@ -8,6 +8,7 @@
 // subsystem's state means adding its record as a member below.
 
 #include "core/cancel.h"
+#include "core/drawing_canvas.h"
 #include "core/error_state.h"
 #include "core/frontend_hooks.h"
 #include "core/memory.h"
@@ -19,6 +20,7 @@
 #include "expression/run/function_store.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/render/display_state.h"
+#include "frontend/stats/stats_chart_state.h"
 #include "listmatrix/listmatrix_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
@@ -52,8 +54,10 @@ struct calculator {
     listmatrix_state listmatrix;
     random_state random;
     stats_data stats;
-    entry_state entry;        // the entry line, its history and the result line
-    calculus_state calculus;  // numerical-calculus routines, fnInt error estimate
+    entry_state entry;               // the entry line, its history and the result line
+    calculus_state calculus;         // numerical-calculus routines, fnInt error estimate
+    stats_chart_state stats_charts;  // histogram bins and the last scatter fit
+    drawing_canvas drawing;          // what the drawing functions drew
 
 private:
     platform* sys_;

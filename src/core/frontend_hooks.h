@@ -20,8 +20,13 @@ struct calculator;
 // - decimalMark (6), when the value changed: repaint the display.
 using setting_stored_hook = void (*)(calculator& calc, int index, int previous);
 
+// Opens a dialog of the front end for an expression command
+// (dispStatsList(): the statistics list).
+using command_dialog_hook = void (*)(calculator& calc);
+
 struct frontend_hooks {
     setting_stored_hook setting_stored = nullptr;
+    command_dialog_hook open_stats_list = nullptr;
 };
 
 // Calls the installed setting hook, if any.

@@ -62,6 +62,9 @@ struct plot_settings {
     // 3 right, 4 up, 5 down; 0 none). -1 while nobody listens: a run starts
     // so, and the program's first read of plotButton starts the listening.
     int plot_pad_key = -1;
+    // Zoom locks of the plot cursor modes: a locked axis keeps its range.
+    bool lock_x = false;
+    bool lock_y = false;
     bool replot_needed = true;    // set by every change that affects the picture
     bool plot_cancelled = false;  // the last plot was cancelled
 

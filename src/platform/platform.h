@@ -41,14 +41,14 @@ struct text_mask {
 
 // Local wall-clock time, as the calendar and clock functions read it.
 struct local_time {
-    int year = 2000;       // four digits
-    int month = 1;         // 1-12
-    int day = 1;           // 1-31
-    int hour = 0;          // 0-23
-    int minute = 0;        // 0-59
-    int second = 0;        // 0-59
-    int millisecond = 0;   // 0-999
-    int day_of_week = 6;   // 0 Sunday ... 6 Saturday
+    int year = 2000;      // four digits
+    int month = 1;        // 1-12
+    int day = 1;          // 1-31
+    int hour = 0;         // 0-23
+    int minute = 0;       // 0-59
+    int second = 0;       // 0-59
+    int millisecond = 0;  // 0-999
+    int day_of_week = 6;  // 0 Sunday ... 6 Saturday
 };
 
 class platform {
@@ -139,6 +139,17 @@ public:
     // The plain text the system clipboard holds now; empty when it holds no
     // text.
     virtual std::string clipboard_text() { return {}; }
+
+    // --- File dialogs ---
+    // Asks the user for a file to open (`save` false) or to save to, showing
+    // the files whose names match `pattern` (such as "*.state"). The chosen
+    // path, in the file system's own encoding; nothing when the user
+    // cancels. A platform without file dialogs always answers nothing.
+    virtual std::optional<std::filesystem::path> choose_file(bool save, std::string_view pattern) {
+        (void)save;
+        (void)pattern;
+        return std::nullopt;
+    }
 
     // --- Dialogs ---
     // Runs the modal dialog built from `layout`, driven by `procedure` (see

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/calculator.h"
+#include "core/drawing_canvas.h"
 #include "core/errors.h"
 #include "core/plot_settings.h"
 #include "core/setup_variables.h"
@@ -25,12 +26,6 @@ namespace vexlor {
 namespace {
 
 constexpr double SWITCH_OFF = 1.0;  // a switch setting reads 1 off, 2 on
-
-void mark_replot_in_plot_mode(calculator& calc) {
-    if (calc.settings.face == PLOT_MODE) {
-        calc.settings.plot.replot_needed = true;
-    }
-}
 
 double distribution(calculator& calc, const scalar_step& s) {
     distribution_args args{};
@@ -79,8 +74,11 @@ void drawing_function(calculator& calc, const scalar_step& s) {
         }
         draw_on_canvas(calc, opcode, std::span<const double>(args.data(), static_cast<std::size_t>(s.count)));
     }
-    if (opcode != OP_MOVE_TO) {
-        mark_replot_in_plot_mode(calc);
+    // Every drawing call but moveTo redraws the plot, unless updateDraw()
+    // took the redrawing over; updateDraw() itself always does.
+    if (opcode == OP_UPDATE_DRAW ? calc.settings.face == PLOT_MODE
+                                 : opcode != OP_MOVE_TO && canvas_update_wanted(calc)) {
+        calc.settings.plot.replot_needed = true;
     }
 }
 
@@ -116,7 +114,9 @@ calc_value compute_command(calculator& calc, const scalar_step& s, bool& handled
             return {};
         case OP_INIT_PLOT:
             init_plot(calc);
-            mark_replot_in_plot_mode(calc);
+            if (canvas_update_wanted(calc)) {
+                calc.settings.plot.replot_needed = true;
+            }
             return {};
         case OP_RAND_SEED:
             return real_value(randSeed(calc, s.re(0)));

@@ -153,6 +153,7 @@ enum dispatch_opcode : int {
     OP_DISTRIBUTION_LAST = 235,
     OP_DRAW_FIRST = 236,  // Line
     OP_CLR_DRAW = 245,
+    OP_UPDATE_DRAW = 246,
     OP_MOVE_TO = 247,
     OP_DRAW_LAST = 248,  // lineTo
     OP_DRAW_LIST_Y = 249,

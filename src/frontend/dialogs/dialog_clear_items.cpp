@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/calculator.h"
+#include "core/drawing_canvas.h"
 #include "core/errors.h"
 #include "core/memory.h"
 #include "expression/entry/entry_history.h"
@@ -117,10 +118,10 @@ bool clear_item_has_data(const calculator& calc, int item) {
             return history_count(calc) > 0;
         case CLEAR_PROGRAM_FUNCTIONS:
             return any_stored(calc.functions.program);
-        // The drawing canvas and the program input buffer belong to the plot
-        // and program layers, which keep no record in the calculator yet:
-        // there is nothing of them to clear.
         case CLEAR_DRAWING:
+            return has_drawing(calc);
+        // The program input buffer belongs to the program interpreter, which
+        // keeps no record in the calculator yet: there is nothing to clear.
         case CLEAR_PROGRAM_INPUT:
             return false;
         case CLEAR_ALL:

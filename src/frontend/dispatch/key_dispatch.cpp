@@ -6,6 +6,7 @@
 #include "frontend/dispatch/set_face.h"
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/key_meanings.h"
+#include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
 namespace vexlor {
@@ -65,6 +66,7 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
 void install_key_dispatch(calculator& calc) {
     calc.keypad.key_pressed_decoder = &key_pressed_decoder;
     calc.hooks.setting_stored = &show_stored_setting;
+    calc.hooks.open_stats_list = &open_stats_list;
 }
 
 }  // namespace vexlor

@@ -11,6 +11,7 @@
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/keypad/shift_keys.h"
 #include "frontend/render/indicators.h"
+#include "frontend/stats/stats_dialogs.h"
 #include "stats/stats_entry.h"
 #include "stats/stats_title.h"
 
@@ -252,12 +253,25 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
         case CLEAR_ENTRY:
             return edit_key(calc, a);
         case STATS_LIST:
-            // The statistics list dialog comes with the statistics dialogs;
-            // while an error is shown the key is refused as a done key.
-            return error_pending(calc) ? KEY_DONE : KEY_NOTHING;
+            // While an error is shown the key is refused as a done key.
+            if (!error_pending(calc)) {
+                open_stats_list(calc);
+                repaint = true;
+            }
+            return KEY_DONE;
+        case STATS_SUMMARY:
+            if (!error_pending(calc)) {
+                open_stats_summary(calc);
+            }
+            return KEY_DONE;
+        case STATS_PLOT:
+            if (!error_pending(calc)) {
+                open_stats_plot(calc);
+                clear_error(calc);
+            }
+            return KEY_DONE;
         default:
-            // Cnst, Conv, Test, Math, Vars, Summary and Stats Plot come with
-            // the tools and the statistics dialogs.
+            // Cnst, Conv, Test, Math and Vars come with the tools.
             return KEY_NOTHING;
     }
 }

@@ -5,6 +5,7 @@
 #include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/dispatch/key_dispatch_menu.h"
 #include "frontend/dispatch/set_face.h"
+#include "frontend/setup/setup_dialogs.h"
 
 namespace vexlor {
 
@@ -33,8 +34,8 @@ std::int32_t mode_button_action(calculator& calc, int k) {
         case 4:
             return run_mode_menu(calc);
         default:
-            // SETUP: the setup options come with the setup dialogs.
-            return KEY_NOTHING;
+            setup_action(calc);
+            return KEY_DONE;
     }
 }
 

@@ -39,6 +39,7 @@ struct list_store {
     // hands it to the temporary of the stack level (finish_list_result).
     list_var list_result{};
     std::array<list_editor_position, LIST_VAR_COUNT> editor{};
+    int editor_current = 0;  // the list the list editor shows (0-10)
 };
 
 }  // namespace vexlor

@@ -45,6 +45,7 @@ struct matrix_store {
     // level (finish_matrix_result).
     matrix_var matrix_result{};
     std::array<matrix_editor_position, MATRIX_VAR_COUNT> editor{};
+    int editor_current = 0;  // the matrix the matrix editor shows (0-10)
 };
 
 }  // namespace vexlor

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
@@ -226,6 +228,19 @@ void qt_platform::set_clipboard_text(std::string_view utf8) {
 }
 
 std::string qt_platform::clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+// --- file dialogs ---
+
+std::optional<std::filesystem::path> qt_platform::choose_file(bool save, std::string_view pattern) {
+    const QString filter = QString::fromLatin1(pattern.data(), static_cast<qsizetype>(pattern.size()));
+    const QString chosen = save ? QFileDialog::getSaveFileName(window_, QString(), QString(), filter)
+                                : QFileDialog::getOpenFileName(window_, QString(), QString(), filter);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray local = QFile::encodeName(chosen);
+    return std::filesystem::path(std::string(local.constData(), static_cast<std::size_t>(local.size())));
+}
 
 // --- dialogs ---
 

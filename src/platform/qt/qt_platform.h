@@ -64,6 +64,8 @@ public:
     // The application's clipboard (QGuiApplication::clipboard()).
     void set_clipboard_text(std::string_view utf8) override;
     std::string clipboard_text() override;
+    // QFileDialog over the face window.
+    std::optional<std::filesystem::path> choose_file(bool save, std::string_view pattern) override;
     // A modal qt_dialog (qt_dialog.h) over the main window, at its zoom.
     int run_dialog(const dialog_template& layout, dialog_procedure& procedure) override;
 

@@ -128,11 +128,14 @@ void scripted_platform::set_clipboard_text(std::string_view utf8) {
 }
 
 int scripted_platform::run_dialog(const dialog_template& layout, dialog_procedure& procedure) {
-    const bool scripted = !dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number;
-    recorded_dialog record = run_scripted_dialog(layout, procedure, scripted ? &dialog_scripts_.front() : nullptr);
-    if (scripted) {
+    // The script is taken before the dialog runs, so that a dialog opened
+    // from inside it finds the next script.
+    std::optional<dialog_script> script;
+    if (!dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number) {
+        script = std::move(dialog_scripts_.front());
         dialog_scripts_.pop_front();
     }
+    recorded_dialog record = run_scripted_dialog(layout, procedure, script ? &*script : nullptr);
     if (!record.answered) {
         ++unanswered_dialogs_;
     }

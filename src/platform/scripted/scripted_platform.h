@@ -71,6 +71,25 @@ public:
     // not that of the next script (which then stays queued), is cancelled
     // and counted; so is one that the script's actions do not end.
     void queue_dialog(dialog_script script) { dialog_scripts_.push_back(std::move(script)); }
+
+    // --- script: file dialogs ---
+    // The answer of the next file dialog (nothing: the user cancels); with
+    // none queued a file dialog is cancelled. Each request is recorded.
+    void queue_file_choice(std::optional<std::filesystem::path> choice) { file_choices_.push_back(std::move(choice)); }
+    std::optional<std::filesystem::path> choose_file(bool save, std::string_view pattern) override {
+        file_requests.push_back({save, std::string(pattern)});
+        if (file_choices_.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::filesystem::path> choice = std::move(file_choices_.front());
+        file_choices_.pop_front();
+        return choice;
+    }
+    struct file_request {
+        bool save = false;
+        std::string pattern;
+    };
+    std::vector<file_request> file_requests;
     [[nodiscard]] int unanswered_dialogs() const { return unanswered_dialogs_; }
     [[nodiscard]] std::size_t pending_dialog_scripts() const { return dialog_scripts_.size(); }
 
@@ -112,6 +131,7 @@ private:
     std::filesystem::path user_folder_;
     std::filesystem::path app_folder_;
     std::deque<bool> answers_;
+    std::deque<std::optional<std::filesystem::path>> file_choices_;
     int unanswered_ = 0;
     std::deque<dialog_script> dialog_scripts_;
     int unanswered_dialogs_ = 0;

@@ -142,16 +142,21 @@ TEST(key_dispatch_stats, data_keys_are_refused_while_an_error_is_shown) {
     EXPECT_FALSE(s.t.calc.keypad.shifts.blue);
 }
 
-TEST(key_dispatch_stats, list_summary_and_plot_keys_come_later) {
+TEST(key_dispatch_stats, list_summary_and_plot_keys_open_their_dialogs) {
     scenario s(STATS_MODE);
     s.t.calc.keypad.shifts.blue = true;
-    EXPECT_EQ(s.tap(D7).result, KEY_NOTHING);  // Summary
-    EXPECT_EQ(s.tap(D8).result, KEY_NOTHING);  // Stats Plot
-    EXPECT_TRUE(s.t.calc.keypad.shifts.blue);
-    s.t.calc.keypad.shifts.blue = false;
-    EXPECT_EQ(s.tap(STATS_LIST).result, KEY_NOTHING);
-    EXPECT_TRUE(s.t.sys.dialogs.empty());
-    EXPECT_TRUE(s.t.sys.boxes.empty());
+    EXPECT_EQ(s.tap(D7).result, KEY_DONE);  // Summary
+    ASSERT_EQ(s.t.sys.dialogs.size(), 1U);
+    EXPECT_EQ(s.t.sys.dialogs.back().caption, "Stats Summary");
+    EXPECT_FALSE(s.t.calc.keypad.shifts.blue);
+    s.t.calc.keypad.shifts.blue = true;
+    EXPECT_EQ(s.tap(D8).result, KEY_DONE);  // Stats Plot without data: a box, no chooser
+    ASSERT_EQ(s.t.sys.boxes.size(), 1U);
+    EXPECT_EQ(s.t.sys.boxes.back().caption, "Stats");
+    EXPECT_EQ(s.t.sys.boxes.back().text, "No Stats Data");
+    EXPECT_EQ(s.t.sys.dialogs.size(), 1U);
+    EXPECT_EQ(s.tap(STATS_LIST).result, KEY_DONE);
+    EXPECT_EQ(s.t.sys.dialogs.back().caption, "Stats List");
 }
 
 TEST(set_face, switches_between_the_calculator_faces) {

@@ -251,14 +251,17 @@ TEST(key_dispatch_comp, mode_buttons) {
     s.tap(MODE_COMP);
     EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
 
-    // PROG, PLOT and SETUP come later: they click and change nothing; the
-    // menu answers -1 whatever was chosen (here it is cancelled).
+    // PROG and PLOT come later: they click and change nothing; the menu
+    // answers -1 whatever was chosen (here it is cancelled).
     s.t.calc.keypad.shifts.blue = true;
-    for (const int key : {MODE_PROG, MODE_PLOT, MODE_MENU, MODE_SETUP}) {
+    for (const int key : {MODE_PROG, MODE_PLOT, MODE_MENU}) {
         EXPECT_EQ(s.tap(key).result, KEY_NOTHING);
         EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
     }
     EXPECT_TRUE(s.t.calc.keypad.shifts.blue);
+    // SETUP opens Setup Options (cancelled here unscripted).
+    EXPECT_EQ(s.tap(MODE_SETUP).result, KEY_DONE);
+    EXPECT_EQ(s.t.sys.dialogs.back().caption, "Setup Options");
 }
 
 TEST(key_dispatch_comp, run_key_does_nothing_while_an_error_is_shown) {
