@@ -132,10 +132,15 @@ std::int32_t execute_append_key(calculator& calc) {
 }
 
 // Plot (COMP blue Σ+): the entry line, when it evaluates, becomes the first
-// free plot function of the current plot type. The function list that opens
-// next comes with the plot setup.
+// free plot function of the current plot type; an empty line stores nothing
+// and leaves no error. The function list that opens next comes with the plot
+// setup.
 std::int32_t plot_entry_key(calculator& calc) {
     if (error_pending(calc)) {
+        return KEY_DONE;
+    }
+    const entry_line& line = calc.entry.line;
+    if (line.count == 0) {
         return KEY_DONE;
     }
     execute_entry(calc, true);

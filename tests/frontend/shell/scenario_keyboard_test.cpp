@@ -57,3 +57,18 @@ TEST(scenario_keyboard, a_key_that_does_nothing_clears_a_shift_and_escape_is_the
 
 }  // namespace
 }  // namespace vexlor::testing
+
+namespace vexlor::testing {
+namespace {
+
+TEST(scenario_keyboard, plot_on_an_empty_entry_line_stores_nothing_and_shows_no_error) {
+    shell_scenario s;
+    s.key(named_key::F1);
+    s.press(calc_key::SIGMA_PLUS);  // blue Σ+: Plot
+    EXPECT_TRUE(s.result_is(""));
+    EXPECT_FALSE(s.calc().errors.error_pending);
+    EXPECT_TRUE(s.no_boxes());
+}
+
+}  // namespace
+}  // namespace vexlor::testing
