@@ -90,6 +90,10 @@ int run_desktop_program(int& argc, char** argv, const shell_factory& make_shell)
     // No display name: Qt would add it to every window title ("Vexlor (n=0)
     // — Vexlor").
     QApplication::setDesktopFileName(QStringLiteral("vexlor"));
+    // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal, a logout)
+    // end the program as closing its window does, saving the settings; a
+    // signal before the event loop runs ends it as soon as it does.
+    const ending_signals signals_watch;
 
     const desktop_folders folders = folders_for(read_desktop_environment());
     single_instance instance(folders.runtime);
@@ -111,9 +115,6 @@ int run_desktop_program(int& argc, char** argv, const shell_factory& make_shell)
     sys.attach_window(&window);
     instance.on_activation([&window] { window.bring_forward(); });
     window.start();
-    // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal, a logout)
-    // end the program as closing its window does, saving the settings.
-    const ending_signals signals_watch;
     const int status = QApplication::exec();
     window.shut_down();
     sys.attach_window(nullptr);
