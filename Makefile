@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_BUILD = cmake --build --preset
 .DEFAULT_GOAL := run
 
-.PHONY: run test deps build debug asan release bench fuzz fuzz-smoke format tidy clean pictures-sheet
+.PHONY: run test deps build debug asan release bench fuzz fuzz-smoke soak format tidy clean pictures-sheet
 
 deps:
 	scripts/install-deps build gui
@@ -62,6 +62,16 @@ fuzz-smoke:
 	cmake --preset fuzz -DFUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS)
 	$(CMAKE_BUILD) fuzz -j $(JOBS)
 	ctest --test-dir build/fuzz -L fuzz -j $(JOBS) --output-on-failure
+
+# A storm of 10^6 random taps, keys and pastes over every face of the
+# calculator, under AddressSanitizer and UndefinedBehaviorSanitizer
+# (SOAK_EVENTS and SOAK_SEED change it).
+SOAK_EVENTS ?= 1000000
+SOAK_SEED ?= 1
+soak: deps
+	cmake --preset asan
+	$(CMAKE_BUILD) asan --target tap_storm_soak -j $(JOBS)
+	build/asan/tests/soak/tap_storm_soak $(SOAK_EVENTS) $(SOAK_SEED)
 
 format:
 	scripts/install-deps format

@@ -28,6 +28,7 @@ std::optional<std::string> bench_platform::read_setting(std::string_view key) { 
 bool bench_platform::write_setting(std::string_view key, std::string_view text) {
     return inner_.write_setting(key, text);
 }
+bool bench_platform::write_settings(std::span<const setting_text> settings) { return inner_.write_settings(settings); }
 std::filesystem::path bench_platform::user_data_folder() { return inner_.user_data_folder(); }
 std::filesystem::path bench_platform::app_data_folder() { return inner_.app_data_folder(); }
 void bench_platform::play_sound(std::string_view file_name) { inner_.play_sound(file_name); }

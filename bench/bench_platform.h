@@ -28,6 +28,7 @@ public:
     void set_busy(bool busy) override;
     std::optional<std::string> read_setting(std::string_view key) override;
     bool write_setting(std::string_view key, std::string_view text) override;
+    bool write_settings(std::span<const setting_text> settings) override;
     std::filesystem::path user_data_folder() override;
     std::filesystem::path app_data_folder() override;
     void play_sound(std::string_view file_name) override;

@@ -18,6 +18,7 @@ namespace vexlor::bench {
 
 // The memory index of the variable x (a-z are 36-61).
 inline constexpr int X_INDEX = 36 + ('x' - 'a');
+inline constexpr int Y_INDEX = 36 + ('y' - 'a');
 
 // A calculator with its own platform and data folder (removed at the end).
 // Held on the heap: the calculator's fixed tables are large.

@@ -24,8 +24,12 @@ struct calculus_case {
     double expected;
 };
 
-const std::array<calculus_case, 6> cases{{
+const std::array<calculus_case, 9> cases{{
     {"fnInt_gaussian", "fnInt(e^(-x^2),x,0,1)", 0.74682413281242702},
+    // End singularities and a peak: the integrands that take bisections.
+    {"fnInt_end_singularity", "fnInt(√(1-x^2),x,-1,1)", 1.5707963267948966},
+    {"fnInt_inverse_root", "fnInt(1/√(x),x,0,1)", 2.0},
+    {"fnInt_peak", "fnInt(1/(x^2+1e-6),x,0,1)", 1569.7963271282298},
     // 50 x runs through about 24 periods over [0, 3].
     {"fnInt_oscillating", "fnInt(sin(50*x)*e^(-x),x,0,3)",
      (50.0 - std::exp(-3.0) * (std::sin(150.0) + 50.0 * std::cos(150.0))) / 2501.0},

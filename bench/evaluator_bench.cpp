@@ -1,7 +1,8 @@
 // Evaluator throughput against its peers: each expression is compiled once
 // and then evaluated again and again while x changes, by our evaluator, by
 // the muparser library (the same expression in its syntax) and as plain C++
-// (the floor no interpreter reaches). Names are "evaluator/<case>/<engine>";
+// (the floor no interpreter reaches); "full_path" is our evaluator with its
+// fast tier switched off. Names are "evaluator/<case>/<engine>";
 // scripts/run-benchmarks reads them from the JSON output and prints the
 // ratios.
 
@@ -33,7 +34,12 @@ struct expression_case {
     const char* muparser;  // muparser's syntax; empty for a complex-valued case
     double (*native)(double x);
     std::complex<double> (*native_complex)(double x);
+    bool plot = false;  // evaluated as a plot evaluates (the real branch), with y = 3 - x beside x
 };
+
+constexpr double y_of(double x) { return 3.0 - x; }
+
+double floor_of(double v) { return std::floor(v); }
 
 // The values x runs through: 1024 points spread over [0.5, 2.5].
 constexpr std::size_t X_COUNT = 1024;
@@ -46,7 +52,7 @@ std::array<double, X_COUNT> x_values() {
     return xs;
 }
 
-const std::array<expression_case, 9> cases{{
+const std::array<expression_case, 13> cases{{
     {"polynomial", "3*x^3-2*x^2+x-7", "3*x^3-2*x^2+x-7",
      [](double x) { return 3 * std::pow(x, 3) - 2 * std::pow(x, 2) + x - 7; }, nullptr},
     {"trig_identity", "sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2",
@@ -70,6 +76,14 @@ const std::array<expression_case, 9> cases{{
      [](double x) { return (std::pow(x, 2) - 1) / (std::pow(x, 2) + 1) + std::atan(x); }, nullptr},
     {"complex", "(x+2(i))^2*e^((i)*x)", "", nullptr,
      [](double x) { return std::pow(x + 2.0i, 2.0) * std::exp(1.0i * x); }},
+    // What the plots evaluate.
+    {"plot_sinc", "sin(x)/x", "sin(x)/x", [](double x) { return std::sin(x) / x; }, nullptr, true},
+    {"plot_abs_floor", "abs(x-1)+Floor(x)", "abs(x-1)+floor(x)",
+     [](double x) { return std::abs(x - 1) + std::floor(x); }, nullptr, true},
+    {"plot_step", "x^2*(x>0)", "x^2*(x>0)", [](double x) { return std::pow(x, 2) * (x > 0 ? 1.0 : 0.0); }, nullptr,
+     true},
+    {"plot_surface", "sin(x)*cos(y)+0.1*x*y", "sin(x)*cos(y)+0.1*x*y",
+     [](double x) { return std::sin(x) * std::cos(y_of(x)) + 0.1 * x * y_of(x); }, nullptr, true},
 }};
 
 std::complex<double> native_value(const expression_case& c, double x) {
@@ -80,9 +94,10 @@ bool close_to(std::complex<double> a, std::complex<double> b) {
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
 }
 
-void evaluate_ours(benchmark::State& state, const expression_case& c) {
+void evaluate(benchmark::State& state, const expression_case& c, bool fast_tier) {
     bench_calculator b;
     calculator& calc = b.calc();
+    calc.expression.fast.enabled = fast_tier;
     if (c.native_complex != nullptr) {
         calc.settings.complex = ST_COMPLEX_R;
     }
@@ -98,8 +113,9 @@ void evaluate_ours(benchmark::State& state, const expression_case& c) {
     // The figures count only when the results are right.
     for (const double x : {0.5, 1.5, 2.45}) {
         memory_set(calc, X_INDEX, x, 0.0);
+        memory_set(calc, Y_INDEX, y_of(x), 0.0);
         begin_evaluation(calc);
-        const calc_value v = run_evaluation(calc, list, false);
+        const calc_value v = run_evaluation(calc, list, c.plot);
         if (error_pending(calc) || !close_to({v.re, v.im}, native_value(c, x))) {
             problem = std::string("wrong value of ") + c.ours + " at x = " + std::to_string(x) + ": " +
                       std::to_string(v.re) + " " + std::to_string(v.im) + "i " + error_text(calc);
@@ -109,22 +125,35 @@ void evaluate_ours(benchmark::State& state, const expression_case& c) {
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        memory_set(calc, X_INDEX, xs[i++ % X_COUNT], 0.0);
+        const double x = xs[i++ % X_COUNT];
+        memory_set(calc, X_INDEX, x, 0.0);
+        if (c.plot) {
+            memory_set(calc, Y_INDEX, y_of(x), 0.0);
+        }
         begin_evaluation(calc);
-        calc_value v = run_evaluation(calc, list, false);
+        calc_value v = run_evaluation(calc, list, c.plot);
         benchmark::DoNotOptimize(v);
     }
     state.counters["operations"] = static_cast<double>(list.count);
 }
 
+void evaluate_ours(benchmark::State& state, const expression_case& c) { evaluate(state, c, true); }
+
+// The full path alone, as every list ran before the fast tier.
+void evaluate_full_path(benchmark::State& state, const expression_case& c) { evaluate(state, c, false); }
+
 void evaluate_muparser(benchmark::State& state, const expression_case& c) {
     double x = 0.0;
+    double y = 0.0;
     mu::Parser parser;
     try {
         parser.DefineVar("x", &x);
+        parser.DefineVar("y", &y);
+        parser.DefineFun("floor", floor_of);
         parser.SetExpr(c.muparser);
         for (const double probe : {0.5, 1.5, 2.45}) {
             x = probe;
+            y = y_of(probe);
             if (!close_to(parser.Eval(), native_value(c, probe))) {
                 state.SkipWithError("muparser gives another value");
                 return;
@@ -138,6 +167,7 @@ void evaluate_muparser(benchmark::State& state, const expression_case& c) {
     std::size_t i = 0;
     for (auto _ : state) {
         x = xs[i++ % X_COUNT];
+        y = y_of(x);
         double v = parser.Eval();
         benchmark::DoNotOptimize(v);
     }
@@ -162,6 +192,7 @@ int main(int argc, char** argv) {
     for (const expression_case& c : cases) {
         const std::string base = std::string("evaluator/") + c.name + "/";
         benchmark::RegisterBenchmark((base + "ours").c_str(), evaluate_ours, c);
+        benchmark::RegisterBenchmark((base + "full_path").c_str(), evaluate_full_path, c);
         if (*c.muparser != '\0') {
             benchmark::RegisterBenchmark((base + "muparser").c_str(), evaluate_muparser, c);
         }

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <random>
@@ -72,6 +74,40 @@ void list_routine(benchmark::State& state, void (*routine)(calculator&, int), in
     run_checked(state, calc, [&] { routine(calc, LIST_A); });
 }
 
+// Eight distinct values over 999 rows: most rows tie, as in rounded data.
+void fill_tied_list(calculator& calc, int index, int rows) {
+    std::mt19937 gen(54321);
+    list_var& l = calc.listmatrix.lists.list_vars[static_cast<std::size_t>(index)];
+    for (int i = 0; i < rows; ++i) {
+        l.elements[static_cast<std::size_t>(i)] = {static_cast<double>(gen() % 8), 0.0};
+    }
+    l.last_row = rows - 1;
+    l.defined = true;
+}
+
+void tied_list_routine(benchmark::State& state, void (*routine)(calculator&, int)) {
+    bench_calculator b;
+    calculator& calc = b.calc();
+    fill_tied_list(calc, LIST_A, LIST_MAX_ROWS);
+    run_checked(state, calc, [&] { routine(calc, LIST_A); });
+}
+
+// The floor a sort is measured against: std::sort of the same 999 keys.
+void native_sort(benchmark::State& state) {
+    bench_calculator b;
+    calculator& calc = b.calc();
+    fill_list(calc, LIST_A, LIST_MAX_ROWS);
+    const list_var& l = calc.listmatrix.lists.list_vars[LIST_A];
+    std::array<double, LIST_ROOM> keys{};
+    for (auto _ : state) {
+        for (int i = 0; i < LIST_MAX_ROWS; ++i) {
+            keys[static_cast<std::size_t>(i)] = l.elements[static_cast<std::size_t>(i)].re;
+        }
+        std::sort(keys.begin(), keys.begin() + LIST_MAX_ROWS);
+        benchmark::ClobberMemory();
+    }
+}
+
 void list_median(benchmark::State& state) {
     bench_calculator b;
     calculator& calc = b.calc();
@@ -109,7 +145,11 @@ int main(int argc, char** argv) {
     using namespace vexlor::bench;
     const auto us = benchmark::kMicrosecond;
     benchmark::RegisterBenchmark("list/sortA/999", list_routine, list_sort_ascending, LIST_MAX_ROWS)->Unit(us);
+    benchmark::RegisterBenchmark("list/sortD/999", list_routine, list_sort_descending, LIST_MAX_ROWS)->Unit(us);
+    benchmark::RegisterBenchmark("list/sortKeyInit/999", list_routine, list_sort_key_init, LIST_MAX_ROWS)->Unit(us);
+    benchmark::RegisterBenchmark("list/sortA/999_tied", tied_list_routine, list_sort_ascending)->Unit(us);
     benchmark::RegisterBenchmark("list/listMedian/999", list_median)->Unit(us);
+    benchmark::RegisterBenchmark("native/std_sort/999", native_sort)->Unit(us);
     benchmark::RegisterBenchmark("list/DFT/512", list_routine, list_dft, 512)->Unit(us);
     benchmark::RegisterBenchmark("list/DFT/999", list_routine, list_dft, LIST_MAX_ROWS)->Unit(us);
     benchmark::RegisterBenchmark("matrix/product/30x30", matrix_product)->Unit(us);

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <new>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "core/plot_settings.h"
 #include "core/unit_table.h"
@@ -12,14 +15,33 @@
 
 namespace vexlor::fuzz {
 
+namespace {
+
+constexpr std::string_view FOLDER_PREFIX = "vexlor-fuzz-";
+
+void remove_fuzz_folder() {
+    const std::filesystem::path& folder = fuzz_folder();
+    if (folder.filename().string().starts_with(FOLDER_PREFIX)) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+}
+
+}  // namespace
+
 const std::filesystem::path& fuzz_folder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-fuzz-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(FOLDER_PREFIX) + "XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) {
             return std::filesystem::temp_directory_path();
         }
         return std::filesystem::path(pattern);
     }();
+    // Registered once the path exists, so the handler runs before the path
+    // is destroyed: every ordinary end of the process removes the folder.
+    static const bool removed_at_exit = std::atexit(remove_fuzz_folder) == 0;
+    (void)removed_at_exit;
     return folder;
 }
 
@@ -41,6 +63,25 @@ void keep_taps_pending(fuzz_calculator& f) {
     while (f.sys.pending_presses() < PENDING_TAPS) {
         f.sys.queue_press({10, 10});
     }
+}
+
+namespace {
+
+// The start_engine steps after the first calculator's table check.
+void start_without_table_check(fuzz_calculator& f) {
+    seed_random_at_start(f.calc);
+    load_builtin_units(f.calc);
+    init_plot(f.calc);
+    f.sys.boxes.clear();
+}
+
+}  // namespace
+
+calculator_handle second_calculator() {
+    static void* const storage = ::operator new (sizeof(fuzz_calculator), std::align_val_t{alignof(fuzz_calculator)});
+    calculator_handle f(new (storage) fuzz_calculator());
+    start_without_table_check(*f);
+    return f;
 }
 
 calculator_handle started_calculator() {

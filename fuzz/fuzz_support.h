@@ -14,7 +14,9 @@
 
 namespace vexlor::fuzz {
 
-// The data folder of this fuzzing process, made at its first use.
+// The data folder of this fuzzing process, made at its first use in the
+// temporary folder and removed with everything in it when the process ends
+// normally.
 const std::filesystem::path& fuzz_folder();
 
 struct fuzz_calculator {
@@ -30,6 +32,11 @@ struct calculator_release {
 };
 using calculator_handle = std::unique_ptr<fuzz_calculator, calculator_release>;
 calculator_handle started_calculator();
+
+// A second calculator beside the one of started_calculator (for a target
+// that runs two in step), in memory of its own, after the same steps of
+// start_engine; call started_calculator first.
+calculator_handle second_calculator();
 
 // Long computations are legitimate (fnMin inside fnMin ...), so every input
 // gets a budget: the scripted clock moves 1 ms per reading, the evaluator

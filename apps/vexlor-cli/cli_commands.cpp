@@ -5,6 +5,7 @@
 
 #include "cli_session.h"
 #include "cli_state.h"
+#include "cli_variables.h"
 #include "expression/entry/entry_edit.h"
 
 namespace vexlor::cli {
@@ -21,13 +22,15 @@ void ac_command(session& s, std::string_view /*arguments*/, std::ostream& out) {
     out << "ok\n";
 }
 
-constexpr std::array<command, 4> command_table{{
+constexpr auto command_table = std::to_array<command>({
     {"reset", "", "back to a fresh calculator as at first start", reset_command},
     {"ac", "", "the AC key", ac_command},
     {"save", "FILE [ITEMS]", "write a state file; ITEMS 1-8 as 1,3,5 or all (default: those with data)",
      save_state_command},
     {"load", "FILE", "load a state file", load_state_command},
-}};
+    {"set", "NAME VALUE", "store a list {A}-{J} or matrix [A]-[J]: {1 2.5 3-i}, [[1 2][3 4]]", set_variable_command},
+    {"show", "NAME", "print a list {A}-{J} or matrix [A]-[J] as results print", show_variable_command},
+});
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_interrupt.h"
 #include "common/charset.h"
 #include "core/errors.h"
+#include "common/visible_text.h"
 #include "expression/entry/entry_edit.h"
 #include "expression/entry/entry_execute.h"
 #include "frontend/text_syntax/plain_result_text.h"
@@ -91,6 +93,7 @@ void start_session(session& s) {
     s.sys = std::make_unique<scripted_platform>();
     // Busy waits on the clock (delay) end without sleeping.
     s.sys->set_tick_step(1);
+    connect_cancel_source(*s.sys);
     s.calc = std::make_unique<calculator>(*s.sys);
     s.vocabulary = {};
     start_engine(*s.calc);
@@ -99,7 +102,7 @@ void start_session(session& s) {
 
 void flush_boxes(session& s, std::ostream& err) {
     for (const recorded_box& b : s.sys->boxes) {
-        err << to_utf8(b.caption) << ": " << to_utf8(b.text) << '\n';
+        err << to_utf8(visible_8bit(b.caption)) << ": " << to_utf8(visible_8bit(b.text)) << '\n';
     }
     s.sys->boxes.clear();
     err.flush();

@@ -2,13 +2,21 @@
 // the entry line after the previous result, the execute key is pressed and
 // the result line is printed.
 
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli_commands.h"
 #include "cli_list.h"
+#include "cli_input.h"
+#include "cli_interrupt.h"
 #include "cli_session.h"
 
 namespace {
@@ -19,6 +27,7 @@ void print_usage(std::ostream& out) {
            "       vexlor-cli --list KIND            every name the text syntax reads, KIND one of\n"
            "                                         functions, units, constants, variables, settings\n"
            "       vexlor-cli --help                 this text\n"
+           "Options: --time-limit SECONDS            cancel a line that runs longer\n"
            "\n"
            "Runs the calculator without a window, from the first-start settings (COMP,\n"
            "radians, Float (up to 10 significant digits), decimal point, 16-bit decimal\n"
@@ -27,10 +36,17 @@ void print_usage(std::ostream& out) {
            "execute key is pressed; one line is printed, the result line as the\n"
            "calculator shows it (lists as {1 2 3}, matrices as [[1 2][3 4]]) or the\n"
            "error message. Warning boxes go to standard error as \"caption: text\".\n"
-           "\n"
-           "Input lines:\n"
-           "  2+3*sin(1)      an expression in the text syntax (docs/text-syntax.md)\n"
-           "  @34,36,35       raw key codes, decimal, comma separated (2+3)\n";
+           "Ctrl+C cancels the line that runs (it prints \"Operation Canceled\" and the\n"
+           "session goes on); a second Ctrl+C within a second ends the program. Input\n"
+           "echoed in a message shows control bytes and malformed UTF-8 as \\xNN. A\n"
+           "line longer than " +
+               std::to_string(vexlor::cli::CLI_LINE_LIMIT) +
+               " bytes is skipped with an error line. The exit\n"
+               "status is 1 when the input cannot be read or the output cannot be written.\n"
+               "\n"
+               "Input lines:\n"
+               "  2+3*sin(1)      an expression in the text syntax (docs/text-syntax.md)\n"
+               "  @34,36,35       raw key codes, decimal, comma separated (2+3)\n";
     for (const vexlor::cli::command& c : vexlor::cli::commands()) {
         std::string left = "  :" + std::string(c.name);
         if (!c.arguments.empty()) {
@@ -43,6 +59,28 @@ void print_usage(std::ostream& out) {
            "\n"
            "Exit status: 0, or 1 when any line printed an error message (an input error\n"
            "or a calculator error such as \"Division by Zero\"), 2 for a bad argument.\n";
+}
+
+// Ends the program when standard output has failed: the first write
+// failure is told on standard error and the status is 1.
+bool output_failed() {
+    if (std::cout.flush()) {
+        return false;
+    }
+    const int error = errno;
+    std::cerr << "vexlor-cli: standard output cannot be written" << (error != 0 ? ": " : "")
+              << (error != 0 ? std::strerror(error) : "") << '\n';
+    return true;
+}
+
+// A positive number of seconds, or nothing.
+std::optional<std::chrono::duration<double>> seconds_of(std::string_view text) {
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value) || value <= 0) {
+        return std::nullopt;
+    }
+    return std::chrono::duration<double>(value);
 }
 
 // The line without a CR left by a CR LF line end.
@@ -59,11 +97,22 @@ std::string_view without_cr(const std::string& line) {
 int main(int argc, char** argv) {
     std::vector<std::string> lines;
     bool from_arguments = false;
+    std::optional<std::chrono::duration<double>> time_limit;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--help" || arg == "-h") {
             print_usage(std::cout);
-            return 0;
+            return output_failed() ? 1 : 0;
+        }
+        if (arg == "--time-limit") {
+            time_limit = i + 1 < argc ? seconds_of(argv[i + 1]) : std::nullopt;
+            if (!time_limit) {
+                std::cerr << "vexlor-cli: --time-limit needs a positive number of seconds\n\n";
+                print_usage(std::cerr);
+                return 2;
+            }
+            ++i;
+            continue;
         }
         if (arg == "--list") {
             vexlor::cli::list_kind kind{};
@@ -87,22 +136,45 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    vexlor::cli::install_interrupt_handler();
     vexlor::cli::session s;
     vexlor::cli::start_session(s);
     vexlor::cli::flush_boxes(s, std::cerr);
+    const auto run = [&](std::string_view line) {
+        vexlor::cli::begin_line(time_limit);
+        vexlor::cli::run_line(s, line, std::cout, std::cerr);
+        vexlor::cli::end_line();
+        return !output_failed();
+    };
     if (from_arguments) {
         for (const std::string& line : lines) {
-            vexlor::cli::run_line(s, without_cr(line), std::cout, std::cerr);
+            if (!run(without_cr(line))) {
+                return 1;
+            }
         }
         return s.had_error ? 1 : 0;
     }
+    vexlor::cli::line_reader input(0);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        vexlor::cli::run_line(s, without_cr(line), std::cout, std::cerr);
+    for (;;) {
+        switch (input.next(line)) {
+            case vexlor::cli::line_status::LINE:
+                if (!run(line)) {
+                    return 1;
+                }
+                break;
+            case vexlor::cli::line_status::TOO_LONG:
+                std::cout << vexlor::cli::too_long_text() << '\n';
+                s.had_error = true;
+                if (output_failed()) {
+                    return 1;
+                }
+                break;
+            case vexlor::cli::line_status::END:
+                return s.had_error ? 1 : 0;
+            case vexlor::cli::line_status::FAILED:
+                std::cerr << "vexlor-cli: standard input cannot be read: " << std::strerror(input.error()) << '\n';
+                return 1;
+        }
     }
-    if (std::cin.bad()) {
-        std::cerr << "vexlor-cli: standard input cannot be read\n";
-        return 1;
-    }
-    return s.had_error ? 1 : 0;
 }

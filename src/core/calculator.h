@@ -24,6 +24,7 @@
 #include "listmatrix/listmatrix_state.h"
 #include "science/random/random_state.h"
 #include "stats/stats_data.h"
+#include "tools/tools_state.h"
 
 namespace vexlor {
 
@@ -58,6 +59,7 @@ struct calculator {
     calculus_state calculus;         // numerical-calculus routines, fnInt error estimate
     stats_chart_state stats_charts;  // histogram bins and the last scatter fit
     drawing_canvas drawing;          // what the drawing functions drew
+    tools_state tools;               // the TVM values, the last conversion and constant chosen
 
 private:
     platform* sys_;

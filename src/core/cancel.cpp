@@ -34,6 +34,11 @@ bool check_cancel(calculator& calc) {
 
 bool poll_cancel(calculator& calc) {
     const std::uint32_t now = calc.system().tick_count();
+    if (calc.cancel.period_deferred) {
+        calc.cancel.period_deferred = false;
+        calc.cancel.last_look = now;
+        return false;
+    }
     const std::uint32_t last = calc.cancel.last_look;
     if (now < last || now - last > CANCEL_LOOK_PERIOD_MS) {
         calc.cancel.last_look = now;
@@ -50,6 +55,11 @@ bool poll_cancel_sometimes(calculator& calc) {
     return poll_cancel(calc);
 }
 
-void reset_cancel_clock(calculator& calc) { calc.cancel.last_look = calc.system().tick_count(); }
+void reset_cancel_clock(calculator& calc) {
+    calc.cancel.last_look = calc.system().tick_count();
+    calc.cancel.period_deferred = false;
+}
+
+void defer_cancel_clock(calculator& calc) { calc.cancel.period_deferred = true; }
 
 }  // namespace vexlor

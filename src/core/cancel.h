@@ -17,11 +17,12 @@ struct calculator;
 using cancel_tap_test = bool (*)(const calculator& calc, face_point p);
 
 struct cancel_state {
-    int calls = 0;                       // counts check_cancel calls; every tenth asks for a cancel request
-    std::uint32_t last_look = 0;         // tick count of the last look
+    int calls = 0;                            // counts check_cancel calls; every tenth asks for a cancel request
+    std::uint32_t last_look = 0;              // tick count of the last look
     cancel_tap_test is_cancel_tap = nullptr;  // none installed: no tap cancels
-    int dropped_presses = 0;             // taps removed by the check (kept for the front end)
-    unsigned operations = 0;             // counts poll_cancel_sometimes calls
+    int dropped_presses = 0;                  // taps removed by the check (kept for the front end)
+    unsigned operations = 0;                  // counts poll_cancel_sometimes calls
+    bool period_deferred = false;             // the next poll starts the period instead of looking
 };
 
 // Looks for the user's cancel request now. Every tenth call asks the platform
@@ -41,7 +42,12 @@ bool poll_cancel(calculator& calc);
 // step would cost more than the step itself.
 bool poll_cancel_sometimes(calculator& calc);
 
-// Starts the 500 ms period afresh (at the start of an evaluation).
+// Starts the 500 ms period afresh.
 void reset_cancel_clock(calculator& calc);
+
+// Starts it afresh at the next poll, without reading the clock now: the start
+// of an evaluation, which would otherwise read the clock for every plot point
+// even when the evaluation is over long before its first poll.
+void defer_cancel_clock(calculator& calc);
 
 }  // namespace vexlor

@@ -342,7 +342,11 @@ void store_setting(calculator& calc, int index, calc_value value) {
         case SETTING_Z_SCALE:
             store_plot_real(calc, index, x);
             break;
-        default:  // tickCount, plotButton and anything beyond are read only
+        case SETTING_TICK_COUNT:
+        case SETTING_PLOT_BUTTON:  // read only: no value is accepted
+            raise_error(calc, ERR_DOMAIN);
+            break;
+        default:  // no key code stores beyond the table
             raise_error(calc, ERR_UNEXPECTED);
             break;
     }

@@ -19,7 +19,9 @@ fp_protection begin_fp_protection() {
     return guard;
 }
 
-bool end_fp_protection(calculator& calc, const fp_protection& guard, std::source_location where) {
+namespace {
+
+int end_watch(const fp_protection& guard) {
     const int raised = std::fetestexcept(WATCHED_FLAGS);
     if (raised != 0) {
         std::feclearexcept(WATCHED_FLAGS);
@@ -27,6 +29,15 @@ bool end_fp_protection(calculator& calc, const fp_protection& guard, std::source
     if (guard.were_set != 0) {
         std::fesetexceptflag(&guard.saved, WATCHED_FLAGS);
     }
+    return raised;
+}
+
+}  // namespace
+
+bool end_fp_watch(const fp_protection& guard) { return end_watch(guard) != 0; }
+
+bool end_fp_protection(calculator& calc, const fp_protection& guard, std::source_location where) {
+    const int raised = end_watch(guard);
     if (raised == 0) {
         return false;
     }

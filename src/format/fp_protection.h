@@ -41,4 +41,10 @@ fp_protection begin_fp_protection();
 bool end_fp_protection(calculator& calc, const fp_protection& guard,
                        std::source_location where = std::source_location::current());
 
+// The same test without raising an error, for a computation that is thrown
+// away after a fault and made again under per-step protection: returns
+// whether a watched flag was raised, clears it and restores the flags saved
+// by `guard`.
+bool end_fp_watch(const fp_protection& guard);
+
 }  // namespace vexlor

@@ -23,6 +23,7 @@
 //   "scaler_type"           calc.settings.complex            ST_REAL
 
 #include <cstddef>
+#include <string_view>
 
 namespace vexlor {
 
@@ -33,20 +34,30 @@ inline constexpr int STARTUP_SETTING_COUNT = 15;
 // text reads as empty, so its setting keeps the default.
 inline constexpr std::size_t STARTUP_VALUE_ROOM = 120;
 
+// The boxes of a store that cannot be used.
+inline constexpr std::string_view STARTUP_SETTINGS_CAPTION = "Start-up settings";
+inline constexpr std::string_view STARTUP_UNREADABLE_TEXT =
+    "The start-up settings cannot be read; the defaults are used and nothing will be saved. ";
+inline constexpr std::string_view STARTUP_UNSAVED_TEXT = "The start-up settings could not be saved.";
+
 // Sets all fifteen settings to their defaults, then reads each keyword from
 // the store and applies it. A missing or empty value keeps the default; a
 // text that names no choice of its setting gives the setting's fallback
 // choice (the last one of its list: Float, point, degrees, the COMP face,
 // 16 bits, decimal, one-variable, linear, off, the STATS face, real); a
-// number that does not read as a whole decimal number keeps the default.
-// The face PLOT_MODE marks the plot for redrawing at the first paint.
-// Nothing is reported.
+// number that does not read as a whole decimal number keeps the default,
+// and one outside its range is brought in (a brightness beyond 0-255 to the
+// nearer end, a skin other than 0-2 and a precision beyond 0-10 to the
+// default). The face PLOT_MODE marks the plot for redrawing at the first
+// paint. A store that exists but cannot be read (settings_store_fault)
+// leaves every default and says so in one box.
 void load_startup_settings(calculator& calc);
 
-// Writes all fifteen settings to the store. A value with no text of its own
-// writes its setting's fallback text (the PROG and periodic table faces
-// write "COMP_MODE"). A store that cannot be written keeps its contents;
-// nothing is reported.
+// Writes all fifteen settings to the store in one write. A value with no
+// text of its own writes its setting's fallback text (the PROG and periodic
+// table faces write "COMP_MODE"); a number out of range writes what it
+// would read as. A store that could not be read is not written; a write
+// that fails keeps the store's old contents and says so in one box.
 void save_startup_settings(calculator& calc);
 
 }  // namespace vexlor

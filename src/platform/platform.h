@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ namespace vexlor {
 enum class box_icon : std::uint8_t { WARNING, ERROR, INFORMATION, QUESTION };
 
 // A point on the 240 by 320 face, in face pixels (not window pixels).
+// One named text of the start-up settings store.
+struct setting_text {
+    std::string_view key;
+    std::string_view text;
+};
+
 struct face_point {
     int x = 0;
     int y = 0;
@@ -103,6 +110,15 @@ public:
     // Records `text` under `key`; false when the store could not be written
     // (the old contents are then kept).
     virtual bool write_setting(std::string_view key, std::string_view text) = 0;
+    // Records every pair at once: afterwards the store holds all of them or,
+    // when false is returned, none (the old contents are kept). A store kept
+    // in one file writes it once.
+    virtual bool write_settings(std::span<const setting_text> settings) = 0;
+    // Empty while the store can be used. When it exists but could not be
+    // read whole (no permission, too large, a read error), a short UTF-8
+    // description of the store and why; it then holds nothing and refuses
+    // every write, so that what it keeps is never lost.
+    virtual std::string settings_store_fault() { return {}; }
 
     // --- Folders ---
     // The per-user folder for the files the calculator writes and reads back

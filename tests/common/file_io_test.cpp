@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include <filesystem>
@@ -120,6 +123,95 @@ TEST(FileIo, ReadInPiecesAndLimits) {
     EXPECT_EQ(read_whole_file(file, text, 10), file_result::OK);
     EXPECT_EQ(read_whole_file(dir.path() / "missing", text, 10), file_result::NOT_FOUND);
     EXPECT_EQ(read_whole_file(dir.path(), text, 10), file_result::OPEN_FAILED);
+}
+
+// A failure at each step of the replace: the old file keeps its contents,
+// the temporary file is gone and the failure is reported.
+TEST(FileIo, AFailureAtEveryStepOfTheReplaceKeepsTheOldFile) {
+    struct step_case {
+        const char* step;
+        replace_steps steps;
+    };
+    replace_steps no_temporary = SYSTEM_REPLACE_STEPS;
+    no_temporary.make_temporary = [](char*) {
+        errno = ENOSPC;
+        return -1;
+    };
+    replace_steps no_write = SYSTEM_REPLACE_STEPS;
+    no_write.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    replace_steps short_write = SYSTEM_REPLACE_STEPS;  // a first part lands, then the disk is full
+    short_write.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (size > 3) {
+            return ::write(fd, data, 3);
+        }
+        errno = ENOSPC;
+        return -1;
+    };
+    replace_steps no_sync = SYSTEM_REPLACE_STEPS;
+    no_sync.sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    replace_steps no_close = SYSTEM_REPLACE_STEPS;
+    no_close.close = [](int fd) {
+        ::close(fd);
+        errno = EIO;
+        return -1;
+    };
+    replace_steps no_rename = SYSTEM_REPLACE_STEPS;
+    no_rename.rename = [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+    };
+    const step_case cases[] = {{"temporary file", no_temporary},
+                               {"write", no_write},
+                               {"short write", short_write},
+                               {"flush", no_sync},
+                               {"close", no_close},
+                               {"rename", no_rename}};
+    for (const step_case& c : cases) {
+        SCOPED_TRACE(c.step);
+        testing::temp_folder dir;
+        const fs::path file = dir.path() / "settings.conf";
+        ASSERT_EQ(replace_file(file, "old contents"), file_result::OK);
+        EXPECT_EQ(replace_file(file, "new contents, longer", c.steps), file_result::WRITE_FAILED);
+        std::string text;
+        ASSERT_EQ(read_whole_file(file, text, 1000), file_result::OK);
+        EXPECT_EQ(text, "old contents");
+        EXPECT_EQ(files_in(dir.path()), 1U);
+        // A file that did not exist stays absent.
+        EXPECT_EQ(replace_file(dir.path() / "new.conf", "x", c.steps), file_result::WRITE_FAILED);
+        EXPECT_FALSE(fs::exists(dir.path() / "new.conf"));
+    }
+}
+
+// A symbolic link stays a link: the file it leads to is replaced, in its own
+// folder, also through a relative link and a chain of two.
+TEST(FileIo, ReplacingALinkReplacesTheFileItLeadsTo) {
+    testing::temp_folder dir;
+    fs::create_directories(dir.path() / "real");
+    fs::create_directories(dir.path() / "links");
+    const fs::path target = dir.path() / "real" / "settings.conf";
+    ASSERT_EQ(replace_file(target, "old"), file_result::OK);
+    fs::create_symlink("../real/settings.conf", dir.path() / "links" / "relative");
+    fs::create_symlink(dir.path() / "links" / "relative", dir.path() / "chain");
+    for (const char* link : {"links/relative", "chain"}) {
+        SCOPED_TRACE(link);
+        ASSERT_EQ(replace_file(dir.path() / link, std::string("through ") + link), file_result::OK);
+        EXPECT_TRUE(fs::is_symlink(dir.path() / link));
+        std::string text;
+        ASSERT_EQ(read_whole_file(target, text, 1000), file_result::OK);
+        EXPECT_EQ(text, std::string("through ") + link);
+        EXPECT_EQ(files_in(dir.path() / "real"), 1U);
+    }
+    // A dangling link gets its file made.
+    fs::create_symlink("made.conf", dir.path() / "dangling");
+    ASSERT_EQ(replace_file(dir.path() / "dangling", "new"), file_result::OK);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "made.conf"));
 }
 
 }  // namespace

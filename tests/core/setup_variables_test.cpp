@@ -208,9 +208,9 @@ TEST(SetupVariableStores, RefusedStoresRaiseTheirErrorAndChangeNothing) {
         {SETTING_PLOT_TYPE_3D, {4, 0}, ERR_DOMAIN},
         {SETTING_X_MIN, {nan, 0}, ERR_DOMAIN},
         {SETTING_T_STEP, {0.5, 2}, ERR_DATA_TYPE},
-        {SETTING_TICK_COUNT, {5, 0}, ERR_UNEXPECTED},
+        {SETTING_TICK_COUNT, {5, 0}, ERR_DOMAIN},
         {SETTING_TICK_COUNT, {5, 1}, ERR_DATA_TYPE},  // the value is looked at first
-        {SETTING_PLOT_BUTTON, {0, 0}, ERR_UNEXPECTED},
+        {SETTING_PLOT_BUTTON, {0, 0}, ERR_DOMAIN},
         {SETUP_VARIABLE_COUNT, {1, 0}, ERR_UNEXPECTED},
         {-1, {1, 0}, ERR_UNEXPECTED},
     };

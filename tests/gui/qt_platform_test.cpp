@@ -89,6 +89,12 @@ TEST(qt_platform, settings_go_to_the_settings_file) {
     EXPECT_TRUE(f.sys.write_setting("format", "FIX"));
     EXPECT_EQ(f.sys.read_setting("format"), "FIX");
     EXPECT_TRUE(std::filesystem::is_regular_file(f.folder.path() / "config" / "settings.conf"));
+    // Several at once: one file written with all of them.
+    const setting_text pairs[] = {{"skin", "1"}, {"brightness", "100"}};
+    EXPECT_TRUE(f.sys.write_settings(pairs));
+    EXPECT_EQ(f.sys.read_setting("skin"), "1");
+    EXPECT_EQ(f.sys.read_setting("format"), "FIX");
+    EXPECT_EQ(f.sys.settings_store_fault(), "");
 }
 
 TEST(qt_platform, sounds_and_help_take_only_plain_files_of_the_app_data_folder) {

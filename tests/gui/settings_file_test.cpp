@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -185,6 +186,94 @@ TEST(settings_file, a_failed_write_keeps_the_old_file_and_the_old_texts) {
     settings_file again(path);
     EXPECT_EQ(again.read("skin"), "1");
     EXPECT_EQ(again.read("format"), "FIX");
+}
+
+// A file that exists but cannot be read whole is never replaced: what it
+// holds beyond the limit (or behind its permissions) would be lost.
+TEST(settings_file, a_file_that_cannot_be_read_whole_is_never_written_over) {
+    temp_folder t;
+    const std::filesystem::path path = t.path() / "settings.conf";
+    const std::string big = "format=FIX\n" + std::string(MAX_SETTINGS_FILE_BYTES, '#') + "\n";
+    write_text(path, big);
+    settings_file store(path);
+    EXPECT_NE(store.fault().find("settings.conf: file is too large"), std::string::npos) << store.fault();
+    EXPECT_FALSE(store.write("format", "SCIENTIFIC"));
+    EXPECT_FALSE(store.write_all({{"format", "SCIENTIFIC"}, {"skin", "1"}}));
+    EXPECT_EQ(read_text(path), big);
+    // A file that reads is no fault, nor is a missing one.
+    write_text(t.path() / "good.conf", "format=FIX\n");
+    EXPECT_EQ(settings_file(t.path() / "good.conf").fault(), "");
+    EXPECT_EQ(settings_file(t.path() / "missing.conf").fault(), "");
+}
+
+// Comments, keywords nobody asked for and damaged lines stay as they were;
+// the changed keywords keep their places and one line each.
+TEST(settings_file, a_write_keeps_the_lines_it_does_not_change) {
+    temp_folder t;
+    const std::filesystem::path path = t.path() / "settings.conf";
+    write_text(path,
+               "# my notes\n"
+               "format=FIX\n"
+               "future_key=kept\n"
+               "bad line without equals\n"
+               "\n"
+               "skin=\\q\n"
+               "format=ENGINEERING\n");
+    settings_file store(path);
+    ASSERT_TRUE(store.write_all({{"format", "SCIENTIFIC"}, {"skin", "2"}, {"brightness", "100"}}));
+    EXPECT_EQ(read_text(path),
+              "# my notes\n"
+              "format=SCIENTIFIC\n"
+              "future_key=kept\n"
+              "bad line without equals\n"
+              "\n"
+              "skin=2\n"
+              "brightness=100\n");
+    settings_file again(path);
+    EXPECT_EQ(again.read("future_key"), "kept");
+    EXPECT_EQ(again.read("format"), "SCIENTIFIC");
+}
+
+// A failure at any step of the replace leaves the old file and the old
+// texts, and leaves no temporary file.
+TEST(settings_file, a_failure_at_each_step_of_the_write_keeps_the_old_file) {
+    replace_steps no_temporary = SYSTEM_REPLACE_STEPS;
+    no_temporary.make_temporary = [](char*) { return -1; };
+    replace_steps no_write = SYSTEM_REPLACE_STEPS;
+    no_write.write = [](int, const void*, std::size_t) -> ssize_t { return -1; };
+    replace_steps no_sync = SYSTEM_REPLACE_STEPS;
+    no_sync.sync = [](int) { return -1; };
+    replace_steps no_close = SYSTEM_REPLACE_STEPS;
+    no_close.close = [](int fd) {
+        ::close(fd);
+        return -1;
+    };
+    replace_steps no_rename = SYSTEM_REPLACE_STEPS;
+    no_rename.rename = [](const char*, const char*) { return -1; };
+    for (const replace_steps* steps : {&no_temporary, &no_write, &no_sync, &no_close, &no_rename}) {
+        temp_folder t;
+        const std::filesystem::path path = t.path() / "settings.conf";
+        write_text(path, "# notes\nformat=FIX\n");
+        settings_file store(path, *steps);
+        EXPECT_FALSE(store.write_all({{"format", "SCIENTIFIC"}, {"skin", "1"}}));
+        EXPECT_EQ(store.read("format"), "FIX");
+        EXPECT_EQ(store.read("skin"), std::nullopt);
+        EXPECT_EQ(read_text(path), "# notes\nformat=FIX\n");
+        EXPECT_EQ(files_in(t.path()), 1U);
+    }
+}
+
+// A settings file that is a symbolic link (into a dotfiles folder, say)
+// stays one.
+TEST(settings_file, a_linked_file_keeps_its_link) {
+    temp_folder t;
+    write_text(t.path() / "dotfiles" / "vexlor.conf", "format=FIX\n");
+    std::filesystem::create_directories(t.path() / "config");
+    std::filesystem::create_symlink("../dotfiles/vexlor.conf", t.path() / "config" / "settings.conf");
+    settings_file store(t.path() / "config" / "settings.conf");
+    ASSERT_TRUE(store.write("skin", "1"));
+    EXPECT_TRUE(std::filesystem::is_symlink(t.path() / "config" / "settings.conf"));
+    EXPECT_EQ(read_text(t.path() / "dotfiles" / "vexlor.conf"), "format=FIX\nskin=1\n");
 }
 
 }  // namespace

@@ -166,8 +166,16 @@ TEST(StartupSettings, StoredTextsReadByTheirRules) {
         {"display_color", "-1", &v::display_colour, -1},  // no range check
         {"display_color", "red", &v::display_colour, 16777215},
         {"display_color", "99999999999", &v::display_colour, 16777215},
-        {"brightness", "300", &v::brightness, 300},
-        {"skin", "7", &v::skin, 7},
+        // Out of range: the brightness to the nearer end, the skin and the
+        // precision to the default.
+        {"brightness", "300", &v::brightness, 255},
+        {"brightness", "255", &v::brightness, 255},
+        {"brightness", "0", &v::brightness, 0},
+        {"brightness", "-2147483648", &v::brightness, 0},
+        {"skin", "7", &v::skin, 0},
+        {"skin", "2", &v::skin, 2},
+        {"skin", "2147483647", &v::skin, 0},
+        {"skin", "-1", &v::skin, 0},
         {"dynamic_mode", "BASE_MODE", &v::dynamic_mode, BASE_MODE},
         {"dynamic_mode", "MATRIX_MODE", &v::dynamic_mode, MATRIX_MODE},
         {"dynamic_mode", "COMP_MODE", &v::dynamic_mode, STATS_MODE},
@@ -237,14 +245,49 @@ TEST(StartupSettings, APlotFaceFromTheStoreIsDrawnAfresh) {
     EXPECT_EQ(t.calc.settings.face, PLOT_MODE);
 }
 
-TEST(StartupSettings, AStoreThatCannotBeWrittenKeepsItsTextsSilently) {
+TEST(StartupSettings, AStoreThatCannotBeWrittenKeepsItsTextsAndSaysSoOnce) {
     testing::test_calculator t;
     t.sys.settings["format"] = "FIX";
     t.sys.settings_writable = false;
     t.calc.settings.format = SCIENTIFIC;
     save_startup_settings(t.calc);
     EXPECT_EQ(t.sys.settings, (store{{"format", "FIX"}}));
-    EXPECT_TRUE(t.sys.boxes.empty());
+    ASSERT_EQ(t.sys.boxes.size(), 1U);
+    EXPECT_EQ(t.sys.boxes[0].caption, STARTUP_SETTINGS_CAPTION);
+    EXPECT_EQ(t.sys.boxes[0].text, STARTUP_UNSAVED_TEXT);
+}
+
+// One save is one write of the whole store, never fifteen, and numbers out
+// of range are written as they would read.
+TEST(StartupSettings, ASaveIsOneWriteOfValidTexts) {
+    testing::test_calculator t;
+    t.calc.display.settings.brightness = 1000;
+    t.calc.display.settings.skin = -5;
+    t.calc.settings.decimal_digits = 12;
+    save_startup_settings(t.calc);
+    EXPECT_EQ(t.sys.settings_writes, 1);
+    EXPECT_EQ(t.sys.settings.size(), static_cast<std::size_t>(STARTUP_SETTING_COUNT));
+    EXPECT_EQ(t.sys.settings.at("brightness"), "255");
+    EXPECT_EQ(t.sys.settings.at("skin"), "0");
+    EXPECT_EQ(t.sys.settings.at("precision"), "4");
+}
+
+// A store that exists but cannot be read is neither used nor written over:
+// one box at the start, the defaults, and the store untouched at the end.
+TEST(StartupSettings, AStoreThatCannotBeReadIsNeverWrittenOver) {
+    testing::test_calculator t;
+    t.sys.settings["format"] = "FIX";
+    t.sys.settings_fault = "/home/u/.config/vexlor/settings.conf: file could not be opened";
+    load_startup_settings(t.calc);
+    EXPECT_EQ(view_of(t.calc), FIRST_START);
+    ASSERT_EQ(t.sys.boxes.size(), 1U);
+    EXPECT_EQ(t.sys.boxes[0].caption, STARTUP_SETTINGS_CAPTION);
+    EXPECT_EQ(t.sys.boxes[0].text,
+              std::string(STARTUP_UNREADABLE_TEXT) + "/home/u/.config/vexlor/settings.conf: file could not be opened");
+    t.calc.settings.format = SCIENTIFIC;
+    save_startup_settings(t.calc);
+    EXPECT_EQ(t.sys.settings, (store{{"format", "FIX"}}));
+    EXPECT_EQ(t.sys.boxes.size(), 1U);
 }
 
 }  // namespace

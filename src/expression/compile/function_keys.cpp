@@ -144,7 +144,8 @@ short_text compile_function_key(calculator& calc, int key, std::span<const key_c
     const int recall_key = store ? key - STORE_OFFSET : key;
     stored_function* f = function_of(calc, recall_key);
     if (f == nullptr) {
-        raise_error(calc, ERR_UNEXPECTED);
+        // 1627-1649 and 1677-1699 name no stored function.
+        raise_error(calc, ERR_INVALID_SYNTAX);
         return text;
     }
     if (store) {

@@ -124,8 +124,32 @@ constexpr std::array<library_route, OPCODE_COUNT> library_routes = [] {
 
 }  // namespace
 
+bool is_pure_library_opcode(int opcode) {
+    if (opcode < 0 || opcode >= OPCODE_COUNT) {
+        return false;
+    }
+    switch (library_routes[static_cast<std::size_t>(opcode)].f) {
+        case family::TRIG:
+        case family::ATAN2:
+        case family::POWER:
+        case family::POWER2:
+        case family::PART:
+        case family::PART2:
+        case family::ANGLE:
+        case family::SPECIAL:
+        case family::SPECIAL2:
+            return true;
+        default:
+            return false;
+    }
+}
+
 calc_value compute_library_function(calculator& calc, const scalar_step& s, bool& handled) {
-    const int opcode = s.op->opcode;
+    return compute_library_call(calc, s.op->opcode, s.a(), s.b(), s.real_branch, handled);
+}
+
+calc_value compute_library_call(calculator& calc, int opcode, calc_value a, calc_value b, bool real_branch,
+                                bool& handled) {
     handled = opcode >= 0 && opcode < OPCODE_COUNT;
     if (!handled) {
         return {};
@@ -133,35 +157,35 @@ calc_value compute_library_function(calculator& calc, const scalar_step& s, bool
     const library_route r = library_routes[static_cast<std::size_t>(opcode)];
     switch (r.f) {
         case family::TRIG:
-            return trig_function(calc, static_cast<trig_op>(r.op), s.a(), s.real_branch);
+            return trig_function(calc, static_cast<trig_op>(r.op), a, real_branch);
         case family::ATAN2:
-            return atan2_function(calc, s.a(), s.b());
+            return atan2_function(calc, a, b);
         case family::POWER:
-            return power_function(calc, static_cast<power_op>(r.op), s.a(), s.real_branch);
+            return power_function(calc, static_cast<power_op>(r.op), a, real_branch);
         case family::POWER2:
-            return power_function2(calc, static_cast<power2_op>(r.op), s.a(), s.b(), s.real_branch);
+            return power_function2(calc, static_cast<power2_op>(r.op), a, b, real_branch);
         case family::PART:
-            return part_function(calc, static_cast<part_op>(r.op), s.a());
+            return part_function(calc, static_cast<part_op>(r.op), a);
         case family::PART2:
-            return part_function2(calc, static_cast<part2_op>(r.op), s.a(), s.b());
+            return part_function2(calc, static_cast<part2_op>(r.op), a, b);
         case family::ANGLE:
-            return angle_function(calc, static_cast<angle_op>(r.op), s.a());
+            return angle_function(calc, static_cast<angle_op>(r.op), a);
         case family::POLAR:
-            return polar_function(calc, static_cast<polar_op>(r.op), s.a(), s.b());
+            return polar_function(calc, static_cast<polar_op>(r.op), a, b);
         case family::SPECIAL:
-            return special_function(calc, static_cast<special_op>(r.op), s.a());
+            return special_function(calc, static_cast<special_op>(r.op), a);
         case family::SPECIAL2:
-            return special_function2(calc, static_cast<special2_op>(r.op), s.a(), s.b());
+            return special_function2(calc, static_cast<special2_op>(r.op), a, b);
         case family::TIME:
-            return time_function(calc, static_cast<time_op>(r.op), s.a());
+            return time_function(calc, static_cast<time_op>(r.op), a);
         case family::DATE2:
-            return date_function2(calc, static_cast<date2_op>(r.op), s.a(), s.b());
+            return date_function2(calc, static_cast<date2_op>(r.op), a, b);
         case family::TIME_NOW:
             return time_now(calc);
         case family::DATE_TODAY:
             return date_today(calc);
         case family::FNINT_ERROR:
-            return fnint_error_estimate(calc, s.a(), last_fnint_error_estimate(calc));
+            return fnint_error_estimate(calc, a, last_fnint_error_estimate(calc));
         case family::NONE:
             break;
     }

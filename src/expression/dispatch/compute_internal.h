@@ -32,6 +32,17 @@ struct scalar_step {
 // for an opcode that is not one of them.
 calc_value compute_library_function(calculator& calc, const scalar_step& s, bool& handled);
 
+// The same for the operation `opcode` with the operands `a` and `b` (b is 0
+// for a function of one argument) and the real-branch fact: the fast tier
+// calls the very routines of the scalar step through it.
+calc_value compute_library_call(calculator& calc, int opcode, calc_value a, calc_value b, bool real_branch,
+                                bool& handled);
+
+// Whether `opcode` is a library function that only computes with its
+// operands and the settings (the elementary, part, angle and special
+// functions; not the dates and times, the polar forms or Error(1)).
+bool is_pure_library_opcode(int opcode);
+
 // The commands by opcode: clrMem, the statistics functions, the random
 // generators, the distributions, initPlot, dispStatsList and the drawing
 // functions. Sets `handled` false for an opcode that is not one of them.

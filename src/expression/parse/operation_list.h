@@ -56,6 +56,10 @@ struct operation_list {
     int compile_error_kind = 0;
     std::int16_t highest_call_id = NO_CALL;
     std::int16_t highest_slot = 0;
+    // Given by the parser each time it writes a list, different for every
+    // list it writes (copies share it); 0 for a list built by hand. The
+    // evaluator's fast tier keeps its lowered form of the list by it.
+    std::uint32_t revision = 0;
 };
 
 }  // namespace vexlor

@@ -17,6 +17,10 @@ int parse_item_list(calculator& calc, item_list& items, operation_list& out) {
     out.compile_error_kind = 0;
     out.highest_call_id = NO_CALL;
     out.highest_slot = 0;
+    if (++calc.expression.list_revisions == 0) {
+        calc.expression.list_revisions = 1;  // 0 is a list built by hand
+    }
+    out.revision = calc.expression.list_revisions;
 
     parse_workspace w;
     if (!error_pending(calc)) {

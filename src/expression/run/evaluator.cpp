@@ -5,6 +5,8 @@
 #include "core/calculator.h"
 #include "core/cancel.h"
 #include "core/errors.h"
+#include "expression/fast/fast_cache.h"
+#include "expression/fast/fast_run.h"
 #include "expression/run/answer.h"
 #include "expression/run/operand_fetch.h"
 #include "expression/run/saved_variables.h"
@@ -50,9 +52,9 @@ void fetch_plain_operand(calculator& calc, const operand_descriptor& d) {
     }
 }
 
-// Where the run continues when calculus operation `at` repeats: the first of
-// the operations just before it whose key lies inside its brackets.
-int repeat_start(const operation_list& list, int at) {
+}  // namespace
+
+int calculus_repeat_start(const operation_list& list, int at) {
     const operation& f = list.operations[static_cast<std::size_t>(at)];
     int i = at;
     while (i > 0) {
@@ -65,14 +67,25 @@ int repeat_start(const operation_list& list, int at) {
     return i;
 }
 
-}  // namespace
-
 void begin_evaluation(calculator& calc) {
     clear_error(calc);
-    reset_cancel_clock(calc);
+    defer_cancel_clock(calc);
 }
 
-void execute_operations(calculator& calc, const operation_list& list, bool for_plot, operation_dispatcher dispatch) {
+namespace {
+
+// Whether the settings the lowering read are still those of now (a store
+// into a setting inside the list may change them).
+bool settings_unchanged(const calculator& calc, const fast_program& p) {
+    return p.key.angle == calc.settings.angle && p.key.face == calc.settings.face &&
+           p.key.complex == calc.settings.complex;
+}
+
+// The run loop. `fast` (or null) is the list's lowered form: where one of
+// its segments starts, the fast tier runs it, and the full path runs the
+// same operations when it gives up.
+void run_operations(calculator& calc, const operation_list& list, bool for_plot, operation_dispatcher dispatch,
+                    fast_program* fast) {
     evaluation_state& run = calc.expression.run;
     run.saved.count = 0;
     for (call_record& c : run.calls) {
@@ -89,8 +102,22 @@ void execute_operations(calculator& calc, const operation_list& list, bool for_p
     }
     const operation_list* const outer_list = run.running;  // a custom function's run nests inside another
     run.running = &list;
+    if (fast != nullptr) {
+        ++fast->pins;  // a run nested in this one must not replace it
+    }
     int i = 0;
     while (i < list.count) {
+        if (fast != nullptr && fast->segment_at[static_cast<std::size_t>(i)] != NO_SEGMENT && !error_pending(calc) &&
+            settings_unchanged(calc, *fast)) {
+            const int index = fast->segment_at[static_cast<std::size_t>(i)];
+            if (run_fast_segment(calc, *fast, index)) {
+                if (error_pending(calc)) {
+                    break;  // canceled
+                }
+                i = fast->segments[static_cast<std::size_t>(index)].end_op;
+                continue;
+            }
+        }
         const operation& op = list.operations[static_cast<std::size_t>(i)];
         const dispatch_outcome outcome = dispatch(calc, op, for_plot);
         const int kind = opcode_kind(op.opcode);
@@ -111,18 +138,51 @@ void execute_operations(calculator& calc, const operation_list& list, bool for_p
         if (kind == OPK_EXPR_ARG && op.call_id >= 0) {
             run.calls[static_cast<std::size_t>(op.call_id)].repeat = outcome.repeat;
             if (outcome.repeat) {
-                i = repeat_start(list, i);
+                i = calculus_repeat_start(list, i);
                 continue;
             }
         }
         ++i;
     }
+    if (fast != nullptr) {
+        --fast->pins;
+    }
     run.running = outer_list;
     restore_saved_variables(calc);
 }
 
+fast_program* fast_tier_for(calculator& calc, const operation_list& list, bool for_plot,
+                            operation_dispatcher dispatch) {
+    // A test's own dispatcher sees every operation.
+    return dispatch == dispatch_operation ? fast_program_for(calc, list, for_plot) : nullptr;
+}
+
+// The whole list on the fast tier: true when it gave the result.
+bool run_whole_list_fast(calculator& calc, fast_program& fast) {
+    evaluation_state& run = calc.expression.run;
+    run.list_build.count = 0;
+    run.saved.count = 0;
+    return run_fast_segment(calc, fast, 0);
+}
+
+}  // namespace
+
+void execute_operations(calculator& calc, const operation_list& list, bool for_plot, operation_dispatcher dispatch) {
+    run_operations(calc, list, for_plot, dispatch, fast_tier_for(calc, list, for_plot, dispatch));
+}
+
 calc_value run_evaluation(calculator& calc, const operation_list& list, bool for_plot, operation_dispatcher dispatch) {
     evaluation_state& run = calc.expression.run;
+    fast_program* fast = nullptr;
+    if (!error_pending(calc)) {
+        fast = fast_tier_for(calc, list, for_plot, dispatch);
+        if (fast != nullptr && fast->whole) {
+            if (run_whole_list_fast(calc, *fast)) {
+                return error_pending(calc) ? calc_value{} : deliver_answer(calc);  // an error: canceled
+            }
+            fast = nullptr;  // the full path runs it from the start
+        }
+    }
     run.list_build.count = 0;
     for (int id = 0; id <= list.highest_call_id && id < OPERATION_LIMIT; ++id) {
         run.arguments[static_cast<std::size_t>(id)] = {};
@@ -130,7 +190,7 @@ calc_value run_evaluation(calculator& calc, const operation_list& list, bool for
     }
     run.slots[0].type = TEMP_SCALAR;
     if (!error_pending(calc)) {
-        execute_operations(calc, list, for_plot, dispatch);
+        run_operations(calc, list, for_plot, dispatch, fast);
     }
     for (int id = 0; id <= list.highest_call_id && id < OPERATION_LIMIT; ++id) {
         if (run.arguments[static_cast<std::size_t>(id)].count > 0) {

@@ -2,7 +2,10 @@
 // The record of the expression engine, one member of the calculator: the
 // compiler's state, the current operation list and the state of a run.
 
+#include <cstdint>
+
 #include "expression/compile/item_list.h"
+#include "expression/fast/fast_program.h"
 #include "expression/parse/operation_list.h"
 #include "expression/run/evaluation_state.h"
 
@@ -12,6 +15,8 @@ struct expression_state {
     compiler_state compiler;
     operation_list operations;  // the list of the expression evaluated last
     evaluation_state run;
+    std::uint32_t list_revisions = 0;  // the revision the parser gave last
+    fast_tier_state fast;              // the lowered forms of the lists run lately
 };
 
 }  // namespace vexlor

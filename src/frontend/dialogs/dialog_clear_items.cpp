@@ -13,6 +13,7 @@
 #include "frontend/keypad/keypad_state.h"
 #include "listmatrix/list/list_record.h"
 #include "listmatrix/matrix/matrix_record.h"
+#include "stats/stats_title.h"
 
 namespace vexlor {
 
@@ -151,6 +152,8 @@ std::int32_t run_clear_items_dialog(calculator& calc) {
             clear_memory_item(calc, static_cast<double>(item));
         }
     }
+    // The title names the list or matrix being edited and its cursor.
+    update_window_title(calc);
     return KEY_DONE;
 }
 

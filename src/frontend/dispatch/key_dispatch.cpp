@@ -4,8 +4,10 @@
 #include "core/errors.h"
 #include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/dispatch/set_face.h"
+#include "frontend/editors/editor_keys.h"
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/key_meanings.h"
+#include "frontend/periodic/periodic_keys.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
@@ -13,8 +15,7 @@ namespace vexlor {
 
 namespace {
 
-// The faces whose own keys come with their subsystems (the plot, the list
-// and matrix editors): their mode buttons and display arrows work as in the
+// The faces whose own keys come with their subsystems (the plot): their mode buttons and display arrows work as in the
 // calculator faces, so that the calculator never gets stuck in them; their
 // other keys do nothing yet.
 std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
@@ -48,14 +49,16 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
         case COMP_MODE:
         case STATS_MODE:
             return calc_face_key(calc, repaint, index);
-        case PLOT_MODE:
         case MATRIX_MODE:
         case LIST_MODE:
+            return editor_face_key(calc, repaint, index);
+        case PLOT_MODE:
             return mode_line_key(calc, repaint, index);
-        case PROG_MODE:
         case PERIODIC_MODE:
+            return periodic_face_key(calc, repaint, index);
+        case PROG_MODE:
             // The program editor saves its program before a mode button
-            // acts; both faces come with their subsystems.
+            // acts; the face comes with its subsystem.
             return KEY_NOTHING;
     }
     calc.system().message_box("key_pressed_decoder", "Invalid calculator mode", box_icon::WARNING);
@@ -66,6 +69,7 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
 void install_key_dispatch(calculator& calc) {
     calc.keypad.key_pressed_decoder = &key_pressed_decoder;
     calc.hooks.setting_stored = &show_stored_setting;
+    install_editor_title(calc);
     calc.hooks.open_stats_list = &open_stats_list;
 }
 

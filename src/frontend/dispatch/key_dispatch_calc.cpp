@@ -7,11 +7,13 @@
 #include "expression/entry/entry_history.h"
 #include "expression/entry/result_line_text.h"
 #include "frontend/dispatch/key_dispatch_internal.h"
+#include "frontend/editors/editor_keys.h"
 #include "frontend/keypad/key_meanings.h"
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/keypad/shift_keys.h"
 #include "frontend/render/indicators.h"
 #include "frontend/stats/stats_dialogs.h"
+#include "frontend/tools/tool_keys.h"
 #include "stats/stats_entry.h"
 #include "stats/stats_title.h"
 
@@ -116,15 +118,13 @@ std::int32_t execute_key(calculator& calc) {
 }
 
 // Σ+ of the COMP face: the result goes where the fourth mode button leads.
-// Appending to the list or matrix being edited comes with the list and
-// matrix editors; there the key only executes the line for now.
 std::int32_t execute_append_key(calculator& calc) {
     if (error_pending(calc)) {
         return KEY_DONE;
     }
     const calc_face target = calc.keypad.dynamic_mode;
     if (target == MATRIX_MODE || target == LIST_MODE) {
-        execute_entry(calc);
+        execute_and_append(calc, target);
         return KEY_DONE;
     }
     execute_and_add_stats(calc);
@@ -275,8 +275,12 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
                 clear_error(calc);
             }
             return KEY_DONE;
+        case CONSTANT_SELECTION:
+            return constant_selection_key(calc, repaint);
+        case CONVERSION_SELECTION:
+            return conversion_selection_key(calc, repaint);
         default:
-            // Cnst, Conv, Test, Math and Vars come with the tools.
+            // Test, Math and Vars come with the catalogs.
             return KEY_NOTHING;
     }
 }

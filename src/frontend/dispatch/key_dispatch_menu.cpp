@@ -2,8 +2,14 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
+#include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/dispatch/set_face.h"
 #include "frontend/keypad/keypad_state.h"
+#include "frontend/periodic/periodic_keys.h"
+#include "frontend/setup/setup_dialogs.h"
+#include "frontend/tools/dialog_stopwatch.h"
+#include "frontend/tools/dialog_tvm.h"
+#include "frontend/tools/tool_keys.h"
 #include "platform/platform.h"
 
 namespace vexlor {
@@ -57,6 +63,24 @@ private:
     int chosen_ = -1;
 };
 
+// Constants, Conversions and the periodic table are tools of the
+// calculator faces: from the program editor or the plot the face goes back
+// to COMP first.
+void open_calculator_tool(calculator& calc, int item) {
+    const calc_face face = calc.settings.face;
+    if (face == PROG_MODE || face == PLOT_MODE) {
+        set_face(calc, COMP_MODE, true);
+    }
+    bool repaint = false;
+    if (item == MENU_CONSTANTS) {
+        constant_selection_key(calc, repaint);
+    } else if (item == MENU_CONVERSIONS) {
+        conversion_selection_key(calc, repaint);
+    } else {
+        show_periodic_table(calc);
+    }
+}
+
 void carry_out(calculator& calc, int item) {
     const bool error = error_pending(calc);
     switch (item) {
@@ -79,10 +103,36 @@ void carry_out(calculator& calc, int item) {
             }
             break;
         }
+        case MENU_TVM_SOLVER:
+            if (!error && !refused_while_running(calc)) {
+                run_tvm_dialog(calc);
+            }
+            break;
+        case MENU_CONSTANTS:
+        case MENU_CONVERSIONS:
+        case MENU_PERIODIC_TABLE:
+            if (!error && !refused_while_running(calc)) {
+                open_calculator_tool(calc, item);
+            }
+            break;
+        case MENU_PLOT_SAMPLES:
+            // "Select Sample Plot" (dialog 216) comes with the sample plots;
+            // until then the item does nothing.
+            break;
+        case MENU_STOPWATCH:
+            if (!error && !refused_while_running(calc)) {
+                run_stopwatch_dialog(calc);
+            }
+            break;
+        case MENU_HELP_FILE:
+            if (!calc.system().open_help(HELP_FILE_NAME)) {
+                warning_box(calc, "Help", "The help file could not be opened.");
+            }
+            break;
         default:
-            // The tools come with their subsystems.
             break;
     }
+    calc.system().request_repaint();
 }
 
 }  // namespace

@@ -57,11 +57,12 @@ inline constexpr std::array<mode_menu_entry, MODE_MENU_ITEM_COUNT> mode_menu_ent
     {"View Help File", "View the help file."},
 }};
 
-// Runs the menu and carries out the chosen item: the COMP, STATS and BASE-n
-// faces through set_face; LIST, MATRIX, PROG and PLOT (nothing while an
-// error is shown) through set_face as well, which does not switch to them
-// yet. The tools (TVM solver, constants, conversions, periodic table, plot
-// samples, stopwatch, help file) come with their own subsystems and do
+// Runs the menu and carries out the chosen item: the faces through
+// set_face (LIST, MATRIX, PROG and PLOT not while an error is shown; set_face
+// switches to the faces it has); the TVM solver and the stopwatch (not while
+// an error is shown or a program runs); Constants, Conversions and the
+// periodic table likewise, from PROG or PLOT by way of COMP; the help file
+// in the help viewer. Plot Samples comes with the sample plots and does
 // nothing yet. Cancel does nothing. Always -1 (KEY_NOTHING).
 std::int32_t run_mode_menu(calculator& calc);
 

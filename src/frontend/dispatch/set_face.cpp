@@ -15,6 +15,8 @@ bool is_dynamic_face(calc_face f) { return f == BASE_MODE || f == STATS_MODE || 
 
 bool is_calculator_face(calc_face f) { return f == BASE_MODE || f == COMP_MODE || f == STATS_MODE; }
 
+bool is_editor_face(calc_face f) { return f == MATRIX_MODE || f == LIST_MODE; }
+
 // A program run shows its output as it goes, so its face is shown at once;
 // otherwise the next pass of the event loop shows it.
 void repaint_after_switch(calculator& calc) {
@@ -30,7 +32,7 @@ face_switch set_face(calculator& calc, calc_face new_face, [[maybe_unused]] bool
     if (new_face == calc.settings.face && new_face != PROG_MODE) {
         return face_switch::UNCHANGED;
     }
-    if (!is_calculator_face(new_face)) {
+    if (!is_calculator_face(new_face) && !is_editor_face(new_face)) {
         return face_switch::NOT_BUILT;
     }
     if (is_dynamic_face(new_face)) {

@@ -20,11 +20,11 @@ enum class face_switch : unsigned char {
 //  - the face shown now (other than PROG) is left as it is;
 //  - BASE-n and STATS (and MATRIX and LIST) become the face of the fourth
 //    mode button (dynamic_mode);
-//  - BASE-n, COMP and STATS: the window title is set, the face changes and
-//    the result line shows the last result again;
+//  - BASE-n, COMP, STATS, MATRIX and LIST: the window title is set, the
+//    face changes and the result line shows the last result again;
 //  - the window is repainted, at once while a program run is shown.
 // `with_note` is for the PLOT face, whose switch (with the program editor's,
-// the plot's, the list and matrix editors' and the periodic table's) is not
+// the plot's and the periodic table's) is not
 // part of the calculator yet: those faces give NOT_BUILT.
 face_switch set_face(calculator& calc, calc_face new_face, bool with_note);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/calculator.h"
+#include "frontend/editors/editor_render.h"
 #include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/render/indicators.h"
@@ -164,7 +165,11 @@ void compose(calculator& calc, surface& s, const keypad_context& ctx) {
             draw_plot_face(calc, s, ctx);
             break;
         case MATRIX_MODE:
+            draw_matrix_editor(calc, s);
+            draw_mode_line(calc, s);
+            break;
         case LIST_MODE:
+            draw_list_editor(calc, s);
             draw_mode_line(calc, s);
             break;
         default:

@@ -9,6 +9,7 @@
 #include "expression/entry/result_line_text.h"
 #include "frontend/dialogs/dialog_clear_items.h"
 #include "frontend/dispatch/set_face.h"
+#include "frontend/tools/dialog_constants.h"
 #include "graphics/primitives.h"
 #include "graphics/text.h"
 #include "persist/startup_settings.h"
@@ -328,8 +329,9 @@ setup_result run_setup_options(calculator& calc) {
 void setup_action(calculator& calc) {
     if (run_setup_options(calc) == setup_result::CLOSED) {
         save_startup_settings(calc);
+    } else {
+        edit_constants(calc);
     }
-    // "Edit Constant" comes with the constants tools.
 }
 
 void save_state(calculator& calc) {

@@ -3,6 +3,8 @@
 #include "core/plot_settings.h"
 #include "expression/entry/entry_edit.h"
 #include "frontend/dispatch/key_dispatch.h"
+#include "frontend/keypad/alpha_keyboard.h"
+#include "frontend/editors/editor_keyboard.h"
 #include "frontend/keypad/button_input.h"
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
@@ -13,6 +15,7 @@
 #include "persist/engine_start.h"
 #include "persist/startup_settings.h"
 #include "stats/stats_title.h"
+#include "tools/constants/constants_file.h"
 
 namespace vexlor {
 
@@ -24,11 +27,13 @@ void calculator_shell::start() {
     install_key_dispatch(calc_);
     install_cancel_tap(calc_);
     // The creation order of the application frame: tables, random seed,
-    // start-up settings, an empty entry line, the title, then the plot
-    // defaults, which depend on the angle unit just read.
+    // start-up settings, an empty entry line, the user constants, the
+    // title, then the plot defaults, which depend on the angle unit just
+    // read.
     start_engine(calc_);
     load_startup_settings(calc_);
     clear_entry_line(calc_);
+    load_constants(calc_, false);
     update_window_title(calc_);
     init_plot(calc_);
     calc_.system().request_repaint();
@@ -49,10 +54,12 @@ void calculator_shell::stylus_down(face_point p) {
     }
     const tap_outcome out = button_input(calc_, p, context());
     // The other routes (the program editor's keys, resuming a paused
-    // program, the symbol dialog and finishing an alpha text) belong to the
-    // program editor, the interpreter and the dialogs.
+    // program, the symbol dialog and finishing the other alpha texts)
+    // belong to the program editor, the interpreter and the dialogs.
     if (out.route == tap_route::ENTRY_KEY) {
         insert_key(calc_, static_cast<key_code>(out.value));
+    } else if (out.route == tap_route::FINISH_ALPHA && out.value == ALPHA_CONSTANT_UNIT) {
+        add_constant(calc_, calc_.keypad.alpha.constant_name.view(), calc_.keypad.alpha.text.view());
     }
     calc_.system().request_repaint();
 }
@@ -69,9 +76,15 @@ void calculator_shell::stylus_up(face_point /*p*/) {
 void calculator_shell::key_pressed(const key_press& key) {
     switch (clipboard_key(key)) {
         case clipboard_command::COPY:
-            copy_result_line(calc_);
+            if (!copy_editor_variable(calc_)) {
+                copy_result_line(calc_);
+            }
             return;
         case clipboard_command::PASTE:
+            if (calc_.settings.face == MATRIX_MODE || calc_.settings.face == LIST_MODE) {
+                paste_into_editor(calc_, calc_.system().clipboard_text());
+                return;
+            }
             paste_text(calc_, calc_.system().clipboard_text());
             calc_.system().request_repaint();
             return;
@@ -79,6 +92,9 @@ void calculator_shell::key_pressed(const key_press& key) {
             break;
     }
     const keyboard_buttons buttons = keyboard_map(calc_, key);
+    if (buttons.count == 0 && editor_key_pressed(calc_, key)) {
+        return;
+    }
     // Escape is the plain AC: a pending blue or orange shift would make it
     // the shifted AC (which clears data), so it goes off first.
     if (key.key == named_key::ESCAPE && buttons.count > 0 && !calc_.keypad.alpha.active) {

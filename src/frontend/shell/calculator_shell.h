@@ -36,7 +36,8 @@ public:
     void stylus_up(face_point p) override;
 
     // The keyboard map of calculator_shell_keys.h: each key taps its buttons;
-    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h).
+    // Ctrl+C and Ctrl+V copy and paste (shell_clipboard.h; in the LIST and
+    // MATRIX faces the variable being edited, editors/editor_keyboard.h).
     void key_pressed(const key_press& key) override;
 
     const surface& compose_face() override;

@@ -22,6 +22,8 @@ constexpr int COMP_COMMA = 19, COMP_POWER = 13, COMP_FACTORIAL = 18, NEGATIVE_SI
 constexpr int PROG_FIRST_MODE = 18, PLOT_FIRST_MODE = 12, EDITOR_FIRST_MODE = 0;
 constexpr int PLOT_PAD_HOME = 7, PLOT_PAD_LEFT = 8, PLOT_PAD_RIGHT = 9, PLOT_PAD_UP = 10, PLOT_PAD_DOWN = 11;
 constexpr int PERIODIC_CANCEL = 0;
+constexpr int EDITOR_APPEND_BUTTON = 10, EDITOR_PAGE_UP = 13, EDITOR_PAGE_DOWN = 14, EDITOR_FIRST_ROW = 17,
+              EDITOR_LAST_ROW = 18;
 
 constexpr std::string_view ALPHA_LETTERS = "qwertyuiopasdfghjklzxcvbnm";
 
@@ -177,6 +179,24 @@ keyboard_buttons calc_character(calc_face face, unsigned char c) {
     }
 }
 
+// The editor keys that are buttons; the others are editor_key_pressed's.
+keyboard_buttons editor_named_key(named_key key) {
+    switch (key) {
+        case named_key::ENTER:
+            return one(EDITOR_APPEND_BUTTON);
+        case named_key::PAGE_UP:
+            return one(EDITOR_PAGE_UP);
+        case named_key::PAGE_DOWN:
+            return one(EDITOR_PAGE_DOWN);
+        case named_key::HOME:
+            return one(EDITOR_FIRST_ROW);
+        case named_key::END:
+            return one(EDITOR_LAST_ROW);
+        default:
+            return none();
+    }
+}
+
 keyboard_buttons plot_named_key(named_key key) {
     switch (key) {
         case named_key::HOME:
@@ -217,6 +237,9 @@ keyboard_buttons keyboard_map(const calculator& calc, const key_press& key) {
             return plot_named_key(key.key);
         case PERIODIC_MODE:
             return key.key == named_key::ESCAPE ? one(PERIODIC_CANCEL) : none();
+        case MATRIX_MODE:
+        case LIST_MODE:
+            return editor_named_key(key.key);
         default:
             return none();
     }

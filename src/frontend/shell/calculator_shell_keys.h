@@ -29,6 +29,9 @@
 //   F5-F10              the mode buttons COMP, PROG, PLOT, the fourth
 //                       (dynamic) mode, MENU, SETUP
 // PLOT: Home and the arrows are the cursor pad.
+// LIST and MATRIX: Return the append key ({}+ or []+), Page Up and Page Down
+// a page up and down, Home and End the first and the last page; the arrows,
+// typing and Ctrl+C / Ctrl+V are the editors' (frontend/editors/editor_keyboard.h).
 // Periodic table: Escape is Cancel.
 // Alpha keyboard (over any face): digits, letters (a capital presses caps
 // first), space, Backspace, Return/Enter OK, Escape Cancel.

@@ -32,6 +32,22 @@ bool takes_clipboard(const calculator& calc) {
 
 std::string_view first_line(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
+// The 8-bit text of a UTF-8 message; the set has no ellipsis, so an excerpt's
+// "…" becomes "...".
+std::string box_text(std::string_view utf8) {
+    std::string text;
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    for (std::size_t at = 0; at < utf8.size();) {
+        if (utf8.substr(at, ELLIPSIS.size()) == ELLIPSIS) {
+            text += "...";
+            at += ELLIPSIS.size();
+        } else {
+            text += utf8[at++];
+        }
+    }
+    return from_utf8(text);
+}
+
 }  // namespace
 
 bool copy_result_line(calculator& calc) {
@@ -46,13 +62,19 @@ int paste_text(calculator& calc, std::string_view utf8) {
     if (!takes_clipboard(calc) || (calc.errors.program_running && !calc.errors.program_waiting_for_input)) {
         return 0;
     }
+    // A text longer than the written form of a full entry line is refused
+    // before anything else looks at it: a clipboard may hold megabytes.
+    if (utf8.size() > PASTE_LIMIT && utf8.substr(0, PASTE_LIMIT + 1).find_first_of("\r\n") == std::string_view::npos) {
+        warning_box(calc, PASTE_CAPTION, PASTE_TOO_LONG_TEXT);
+        return 0;
+    }
     const std::string_view line = first_line(utf8);
     if (line.empty()) {
         return 0;
     }
     const text_reading reading = read_text(calc, line);
     if (!reading.ok) {
-        warning_box(calc, PASTE_CAPTION, from_utf8(input_error_text(reading)));
+        warning_box(calc, PASTE_CAPTION, box_text(input_error_text(reading)));
         return 0;
     }
     int inserted = 0;

@@ -4,7 +4,11 @@
 // the calculator's entry and result lines (BASE-n, COMP, STATS, MATRIX and
 // LIST) while the alpha keyboard is down.
 
+#include <cstddef>
 #include <string_view>
+
+#include "expression/entry/entry_line.h"
+#include "frontend/text_syntax/text_syntax.h"
 
 namespace vexlor {
 
@@ -12,6 +16,10 @@ struct calculator;
 
 // The caption of the box of a text that cannot be pasted.
 inline constexpr std::string_view PASTE_CAPTION = "Paste";
+// The longest first line pasted (in bytes): the longest written form of a
+// full entry line. A longer one is refused with PASTE_TOO_LONG_TEXT.
+inline constexpr std::size_t PASTE_LIMIT = ENTRY_KEY_LIMIT * TEXT_KEY_BYTES;
+inline constexpr std::string_view PASTE_TOO_LONG_TEXT = "Input Error: the text is longer than an entry line holds";
 
 // Puts what the result line shows on the clipboard, as plain text (the
 // spelling of plain_result_text.h: a list or matrix result as its
@@ -25,7 +33,9 @@ bool copy_result_line(calculator& calc);
 // answer in front after a result. A key the full line refuses stops the
 // paste there (with the line's own box). A text that cannot be read shows
 // its "Input Error: ..." line in a box captioned "Paste" and inserts
-// nothing; an empty first line inserts nothing. Nothing is pasted while a
+// nothing (the text quoted there is a short excerpt, its control bytes shown
+// as "\xNN"); so does a first line longer than PASTE_LIMIT, which is refused
+// unread; an empty first line inserts nothing. Nothing is pasted while a
 // program runs without waiting for input. Returns the number of keys
 // inserted.
 int paste_text(calculator& calc, std::string_view utf8);

@@ -22,8 +22,9 @@ std::string element_text(calculator& calc, calc_value v) {
     return display_utf8(format_value(calc, v, true, true, answer_kind::SCALAR).view());
 }
 
-std::string list_text(calculator& calc) {
-    const list_var& list = calc.listmatrix.lists.list_vars[LIST_ANSWER];
+}  // namespace
+
+std::string list_plain_text(calculator& calc, const list_var& list) {
     std::string out = "{";
     if (list.defined) {
         for (int i = 0; i < list.rows(); ++i) {
@@ -36,8 +37,7 @@ std::string list_text(calculator& calc) {
     return out + "}";
 }
 
-std::string matrix_text(calculator& calc) {
-    const matrix_var& m = calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER];
+std::string matrix_plain_text(calculator& calc, const matrix_var& m) {
     std::string out = "[";
     if (m.defined) {
         for (int i = 0; i < m.rows(); ++i) {
@@ -53,8 +53,6 @@ std::string matrix_text(calculator& calc) {
     }
     return out + "]";
 }
-
-}  // namespace
 
 std::string display_utf8(std::string_view text) {
     std::string out;
@@ -95,7 +93,9 @@ std::string plain_result_text(calculator& calc) {
         // Writing the elements out must not leave an error behind that the
         // result line does not show.
         const error_state before = calc.errors;
-        std::string out = calc.memory.list_result() ? list_text(calc) : matrix_text(calc);
+        std::string out = calc.memory.list_result()
+                              ? list_plain_text(calc, calc.listmatrix.lists.list_vars[LIST_ANSWER])
+                              : matrix_plain_text(calc, calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER]);
         calc.errors = before;
         return out;
     }

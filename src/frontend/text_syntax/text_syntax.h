@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bounded_text.h"
 #include "core/settings.h"
 #include "expression/tables/key_codes.h"
 
@@ -50,8 +51,16 @@ namespace vexlor {
 struct calculator;
 struct unit_tables;
 
-// The longest text read (in bytes); a longer line is an input error.
-inline constexpr std::size_t TEXT_SYNTAX_LIMIT = 2000;
+// The most keys a text is read into; a text that gives more is an input
+// error. It is well above what an entry line holds, so that a line one key
+// too long still reaches the entry line and gets its limit box.
+inline constexpr std::size_t TEXT_SYNTAX_KEY_LIMIT = 1000;
+// The longest written form of one key: its 8-bit text (a short_text), each
+// character at most three bytes of UTF-8.
+inline constexpr std::size_t TEXT_KEY_BYTES = 3 * short_text::capacity;
+// The longest text read (in bytes); a longer line is an input error. Every
+// text the writer makes of at most TEXT_SYNTAX_KEY_LIMIT keys is shorter.
+inline constexpr std::size_t TEXT_SYNTAX_LIMIT = TEXT_SYNTAX_KEY_LIMIT * TEXT_KEY_BYTES;
 
 // What the reading of a text depends on.
 struct text_syntax_context {
@@ -145,7 +154,8 @@ struct text_reading {
     // gives a different text.
     bool convenience = false;
     // When not ok: the 1-based column (in characters) where reading stopped
-    // and the text from there to the next blank.
+    // and the text from there to the next blank (at most the bytes of a
+    // little more than an excerpt, see common/visible_text.h).
     std::size_t error_column = 0;
     std::string unread;
     // Set instead when the text holds a run of letters that no name covers
@@ -161,7 +171,8 @@ text_reading read_text(const calculator& calc, std::string_view utf8);
 text_reading read_text(text_vocabulary_cache& cache, const calculator& calc, std::string_view utf8);
 
 // "Input Error: " and what was not understood with its column, for a
-// reading that failed.
+// reading that failed. The text quoted is an excerpt with its control bytes
+// and malformed UTF-8 shown as "\xNN" (visible_utf8).
 std::string input_error_text(const text_reading& reading);
 
 // The written form of a key sequence as UTF-8: the text forms of its keys

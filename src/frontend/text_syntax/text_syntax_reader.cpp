@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/visible_text.h"
 #include "core/calculator.h"
 #include "expression/entry/entry_line.h"
 #include "expression/tables/key_codes.h"
@@ -481,6 +482,13 @@ std::size_t first_bad_utf8(std::string_view text) {
     return text.size();
 }
 
+// The bytes from `at` to `end` (at least one), but no more than the longest
+// excerpt shown needs: enough characters to show that it was cut.
+std::string unread_excerpt(std::string_view text, std::size_t at, std::size_t end) {
+    constexpr std::size_t MAX_BYTES = 4 * (EXCERPT_CHARACTERS + 1);
+    return std::string(text.substr(at, std::min(std::max<std::size_t>(end - at, 1), MAX_BYTES)));
+}
+
 text_reading failure_at(std::string_view text, std::size_t at) {
     text_reading r;
     r.error_column = column_of(text, at);
@@ -488,7 +496,7 @@ text_reading failure_at(std::string_view text, std::size_t at) {
     while (end < text.size() && !is_blank(text[end])) {
         ++end;
     }
-    r.unread = std::string(text.substr(at, std::max<std::size_t>(end - at, 1)));
+    r.unread = unread_excerpt(text, at, end);
     return r;
 }
 
@@ -565,6 +573,13 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
                 break;
         }
         at += p.length;
+        // More keys than a text may give: the error points at the first
+        // piece beyond.
+        if (out.keys.size() > TEXT_SYNTAX_KEY_LIMIT) {
+            stuck_at = at - p.length;
+            out = {};
+            return false;
+        }
     }
     return true;
 }
@@ -655,7 +670,7 @@ std::string input_error_text(const text_reading& reading) {
         }
         return s;
     }
-    return "Input Error: \"" + reading.unread + "\" at column " + std::to_string(reading.error_column);
+    return "Input Error: \"" + visible_utf8(reading.unread) + "\" at column " + std::to_string(reading.error_column);
 }
 
 }  // namespace vexlor

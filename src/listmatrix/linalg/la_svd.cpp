@@ -369,7 +369,13 @@ double matrix_rank(calculator& calc, int ref) {
         }
     }
     la::svd_decompose(f.u, f.m, f.n, f.w, f.v);
-    const double tol = static_cast<double>(f.m) * f.w[0] * la::machine_epsilon(calc);
+    // The decomposition leaves the singular values unordered: the tolerance
+    // is taken from the largest of them.
+    double largest = 0.0;
+    for (int i = 0; i < f.n; ++i) {
+        largest = std::max(largest, f.w[at(i)]);
+    }
+    const double tol = static_cast<double>(f.m) * largest * la::machine_epsilon(calc);
     int rank = 0;
     for (int i = 0; i < f.n; ++i) {
         if (f.w[at(i)] > tol) {

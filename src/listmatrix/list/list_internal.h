@@ -21,7 +21,9 @@ double order_key(calc_value v, bool complex_list);
 // The unstable selection sort of the calculator: for each position, the first
 // row with a strictly smaller (ascending) or larger (descending) key than the
 // best so far is exchanged into place. `carried` (empty, or one entry per row)
-// goes through the same exchanges.
+// goes through the same exchanges. The next row is found by a tournament
+// over the unsorted rows in O(log n), leaving exactly the permutation of the
+// row-by-row scan.
 void selection_sort(list_var& list, bool descending, std::span<int> carried);
 
 // A 1-based row argument as a 0-based row of `list`, or -1 after raising

@@ -1,6 +1,7 @@
 // Ordering: listMax, listMin, listMedian and the sorts.
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/calculator.h"
@@ -18,8 +19,19 @@ namespace list_detail {
 
 double order_key(calc_value v, bool complex_list) { return complex_list ? complex_modulus(v) : v.re; }
 
-void selection_sort(list_var& list, bool descending, std::span<int> carried) {
-    const bool complex_list = list_is_complex(list);
+namespace {
+
+void swap_rows(list_var& list, std::span<int> carried, int i, int j) {
+    std::swap(list.elements[at(i)], list.elements[at(j)]);
+    if (!carried.empty()) {
+        std::swap(carried[at(i)], carried[at(j)]);
+    }
+}
+
+// The selection sort as written: a scan of the unsorted rows per position.
+// Kept for keys that do not compare (NaN), where only the scan defines the
+// order.
+void scanning_selection_sort(list_var& list, bool descending, std::span<int> carried, bool complex_list) {
     const int n = list.rows();
     for (int i = 0; i < n - 1; ++i) {
         int best = i;
@@ -32,11 +44,75 @@ void selection_sort(list_var& list, bool descending, std::span<int> carried) {
             }
         }
         if (best != i) {
-            std::swap(list.elements[at(i)], list.elements[at(best)]);
-            if (!carried.empty()) {
-                std::swap(carried[at(i)], carried[at(best)]);
-            }
+            swap_rows(list, carried, i, best);
         }
+    }
+}
+
+// A tournament over the rows not yet in place: every node holds the row that
+// wins its range, the first row holding the smallest (largest) key, which
+// is the row the scan would pick. After an exchange only the paths of the two
+// rows involved are replayed, so a sort costs n log n comparisons.
+constexpr int TOURNAMENT_LEAVES = 1024;
+static_assert(TOURNAMENT_LEAVES >= LIST_ROOM);
+constexpr int NO_ROW = -1;
+
+struct tournament {
+    bool descending = false;
+    int leaves = 1;
+    std::array<double, TOURNAMENT_LEAVES> key{};      // by row
+    std::array<int, 2 * TOURNAMENT_LEAVES> winner{};  // node 1 is the root, leaves from `leaves` on
+
+    // The left row covers the earlier rows, so a tie goes to it.
+    [[nodiscard]] int play(int left, int right) const {
+        if (left == NO_ROW || right == NO_ROW) {
+            return left == NO_ROW ? right : left;
+        }
+        const double a = key[at(left)];
+        const double b = key[at(right)];
+        return (descending ? b > a : b < a) ? right : left;
+    }
+
+    void replay_from(int row) {
+        for (int node = (leaves + row) / 2; node >= 1; node /= 2) {
+            winner[at(node)] = play(winner[at(2 * node)], winner[at(2 * node + 1)]);
+        }
+    }
+};
+
+}  // namespace
+
+void selection_sort(list_var& list, bool descending, std::span<int> carried) {
+    const bool complex_list = list_is_complex(list);
+    const int n = list.rows();
+    tournament t;  // on the stack: a sort allocates nothing
+    t.descending = descending;
+    while (t.leaves < n) {
+        t.leaves *= 2;
+    }
+    for (int r = 0; r < n; ++r) {
+        t.key[at(r)] = order_key(list.elements[at(r)], complex_list);
+        if (std::isnan(t.key[at(r)])) {
+            scanning_selection_sort(list, descending, carried, complex_list);
+            return;
+        }
+    }
+    for (int leaf = 0; leaf < t.leaves; ++leaf) {
+        t.winner[at(t.leaves + leaf)] = leaf < n ? leaf : NO_ROW;
+    }
+    for (int node = t.leaves - 1; node >= 1; --node) {
+        t.winner[at(node)] = t.play(t.winner[at(2 * node)], t.winner[at(2 * node + 1)]);
+    }
+    for (int i = 0; i < n - 1; ++i) {
+        const int best = t.winner[1];
+        if (best != i) {
+            swap_rows(list, carried, i, best);
+            // Row `best` now holds what was row i, still unsorted.
+            t.key[at(best)] = t.key[at(i)];
+            t.replay_from(best);
+        }
+        t.winner[at(t.leaves + i)] = NO_ROW;
+        t.replay_from(i);
     }
 }
 

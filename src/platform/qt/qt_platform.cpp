@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "common/charset.h"
+#include "common/visible_text.h"
 #include "platform/qt/face_window.h"
 #include "platform/qt/qt_dialog.h"
 
@@ -73,13 +74,19 @@ void qt_platform::attach_window(face_window* window) {
 
 // --- message boxes ---
 
+// A box's text may quote outside input (a pasted line, a name from a file):
+// control characters are shown as "\xNN" and nothing is read as markup.
 void qt_platform::message_box(std::string_view caption, std::string_view text, box_icon icon) {
-    QMessageBox box(icon_of(icon), to_qstring(caption), to_qstring(text), QMessageBox::Ok, window_);
+    QMessageBox box(icon_of(icon), to_qstring(visible_8bit(caption)), to_qstring(visible_8bit(text)), QMessageBox::Ok,
+                    window_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool qt_platform::ask_yes_no(std::string_view caption, std::string_view text, box_icon icon) {
-    QMessageBox box(icon_of(icon), to_qstring(caption), to_qstring(text), QMessageBox::Yes | QMessageBox::No, window_);
+    QMessageBox box(icon_of(icon), to_qstring(visible_8bit(caption)), to_qstring(visible_8bit(text)),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -154,6 +161,16 @@ void qt_platform::set_busy(bool busy) {
 std::optional<std::string> qt_platform::read_setting(std::string_view key) { return settings_.read(key); }
 
 bool qt_platform::write_setting(std::string_view key, std::string_view text) { return settings_.write(key, text); }
+
+bool qt_platform::write_settings(std::span<const setting_text> settings) {
+    setting_map changes;
+    for (const setting_text& s : settings) {
+        changes.insert_or_assign(std::string(s.key), std::string(s.text));
+    }
+    return settings_.write_all(changes);
+}
+
+std::string qt_platform::settings_store_fault() { return settings_.fault(); }
 
 std::filesystem::path qt_platform::user_data_folder() {
     std::error_code ec;

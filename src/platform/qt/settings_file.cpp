@@ -1,5 +1,6 @@
 #include "platform/qt/settings_file.h"
 
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -146,15 +147,59 @@ std::string format_settings(const setting_map& settings) {
     return out;
 }
 
+std::string format_settings(std::string_view old_text, const setting_map& changes) {
+    if (old_text.empty()) {
+        return format_settings(changes);
+    }
+    std::string out;
+    std::set<std::string, std::less<>> written;
+    while (!old_text.empty()) {
+        const std::size_t end = old_text.find('\n');
+        const std::string_view line = old_text.substr(0, end);
+        old_text = end == std::string_view::npos ? std::string_view{} : old_text.substr(end + 1);
+        const std::size_t equals = line.find('=');
+        const std::string_view key = line.substr(0, equals == std::string_view::npos ? 0 : equals);
+        const auto change = changes.find(key);
+        if (line.empty() || line.front() == '#' || change == changes.end()) {
+            out += line;
+            out += '\n';
+            continue;
+        }
+        if (written.insert(change->first).second) {
+            out += change->first;
+            out += '=';
+            append_escaped(out, change->second);
+            out += '\n';
+        }
+    }
+    for (const auto& [key, text] : changes) {
+        if (!written.contains(key)) {
+            out += key;
+            out += '=';
+            append_escaped(out, text);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
 void settings_file::load_once() {
     if (loaded_) {
         return;
     }
     loaded_ = true;
-    std::string text;
-    if (read_whole_file(path_, text, MAX_SETTINGS_FILE_BYTES) == file_result::OK) {
-        entries_ = parse_settings(text);
+    const file_result r = read_whole_file(path_, file_text_, MAX_SETTINGS_FILE_BYTES);
+    if (r == file_result::OK) {
+        entries_ = parse_settings(file_text_);
+    } else if (r != file_result::NOT_FOUND) {
+        fault_ = path_.string() + ": " + std::string(describe(r));
+        file_text_.clear();
     }
+}
+
+std::string settings_file::fault() {
+    load_once();
+    return fault_;
 }
 
 std::optional<std::string> settings_file::read(std::string_view key) {
@@ -167,18 +212,29 @@ std::optional<std::string> settings_file::read(std::string_view key) {
 }
 
 bool settings_file::write(std::string_view key, std::string_view text) {
-    if (!is_setting_key(key)) {
-        return false;
+    return write_all(setting_map{{std::string(key), std::string(text)}});
+}
+
+bool settings_file::write_all(const setting_map& changes) {
+    for (const auto& [key, text] : changes) {
+        if (!is_setting_key(key)) {
+            return false;
+        }
     }
     load_once();
-    setting_map changed = entries_;
-    changed.insert_or_assign(std::string(key), std::string(text));
-    std::error_code ec;
-    std::filesystem::create_directories(path_.parent_path(), ec);
-    if (replace_file(path_, format_settings(changed)) != file_result::OK) {
+    if (!fault_.empty()) {
         return false;
     }
-    entries_ = std::move(changed);
+    std::string new_text = format_settings(file_text_, changes);
+    std::error_code ec;
+    std::filesystem::create_directories(path_.parent_path(), ec);
+    if (replace_file(path_, new_text, steps_) != file_result::OK) {
+        return false;
+    }
+    for (const auto& [key, text] : changes) {
+        entries_.insert_or_assign(key, text);
+    }
+    file_text_ = std::move(new_text);
     return true;
 }
 

@@ -11,8 +11,12 @@
 // characters escaped ("\\\\", "\\n", "\\r", "\\t", "\\xHH"), so every 8-bit
 // text comes back unchanged. Keywords are 1-64 ASCII letters, digits and
 // underscores. A line that breaks these rules is ignored (the setting keeps
-// its default); a file that cannot be read, or is larger than
-// MAX_SETTINGS_FILE_BYTES, gives an empty store.
+// its default) and written back as it was, like the comments and the
+// keywords nobody asks for.
+//
+// A file that exists but cannot be read whole (no permission, a read error,
+// larger than MAX_SETTINGS_FILE_BYTES) gives an empty store that refuses
+// every write: replacing it would lose what it holds.
 
 #include <cstddef>
 #include <filesystem>
@@ -21,6 +25,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/file_io.h"
 
 namespace vexlor {
 
@@ -39,9 +45,17 @@ setting_map parse_settings(std::string_view file_text);
 // The text of a settings file holding `settings`.
 std::string format_settings(const setting_map& settings);
 
+// The text of the settings file `old_text` with the texts of `changes`: a
+// line of a changed keyword gets its new text (the first such line; later
+// ones are dropped), every other line stays as it was, and the keywords the
+// file lacks are added at its end. A new file (empty `old_text`) gets the
+// header comment first.
+std::string format_settings(std::string_view old_text, const setting_map& changes);
+
 class settings_file {
 public:
-    explicit settings_file(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit settings_file(std::filesystem::path path, const replace_steps& steps = SYSTEM_REPLACE_STEPS)
+        : path_(std::move(path)), steps_(steps) {}
 
     // The text stored under `key`; nothing when none is.
     std::optional<std::string> read(std::string_view key);
@@ -49,6 +63,10 @@ public:
     // False when the key is not a keyword or the file could not be written;
     // the store and the file then keep their old contents.
     bool write(std::string_view key, std::string_view text);
+    // Stores every pair of `changes` and writes the file once: all or none.
+    bool write_all(const setting_map& changes);
+    // Empty, or the path and why the existing file could not be read (UTF-8).
+    std::string fault();
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
@@ -56,8 +74,11 @@ private:
     void load_once();
 
     std::filesystem::path path_;
+    const replace_steps& steps_;
     bool loaded_ = false;
     setting_map entries_;
+    std::string file_text_;  // the file as read, written back around the changes
+    std::string fault_;
 };
 
 }  // namespace vexlor

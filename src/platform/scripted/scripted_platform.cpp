@@ -35,7 +35,7 @@ local_time scripted_platform::now() { return now_; }
 
 bool scripted_platform::take_cancel_request() {
     if (cancel_requests_ == 0) {
-        return false;
+        return cancel_source != nullptr && cancel_source(cancel_source_context);
     }
     --cancel_requests_;
     return true;
@@ -72,10 +72,21 @@ std::optional<std::string> scripted_platform::read_setting(std::string_view key)
 }
 
 bool scripted_platform::write_setting(std::string_view key, std::string_view text) {
-    if (!settings_writable) {
+    if (!settings_writable || !settings_fault.empty()) {
         return false;
     }
     settings.insert_or_assign(std::string(key), std::string(text));
+    return true;
+}
+
+bool scripted_platform::write_settings(std::span<const setting_text> pairs) {
+    if (!settings_writable || !settings_fault.empty()) {
+        return false;
+    }
+    for (const setting_text& s : pairs) {
+        settings.insert_or_assign(std::string(s.key), std::string(s.text));
+    }
+    ++settings_writes;
     return true;
 }
 

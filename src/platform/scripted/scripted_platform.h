@@ -44,6 +44,9 @@ public:
     void set_busy(bool busy) override;
     std::optional<std::string> read_setting(std::string_view key) override;
     bool write_setting(std::string_view key, std::string_view text) override;
+    // All or none, like a store in one file; counted in `settings_writes`.
+    bool write_settings(std::span<const setting_text> settings) override;
+    std::string settings_store_fault() override { return settings_fault; }
     std::filesystem::path user_data_folder() override;
     std::filesystem::path app_data_folder() override;
     void play_sound(std::string_view file_name) override;
@@ -104,6 +107,11 @@ public:
 
     // --- script: pending input seen by the cancel poll ---
     void queue_cancel_request() { ++cancel_requests_; }
+    // A source of cancel requests from outside the script (the batch front
+    // end's interrupt key and time limit), asked when no queued request is
+    // waiting; none by default.
+    bool (*cancel_source)(void* context) = nullptr;
+    void* cancel_source_context = nullptr;
     void queue_press(face_point p) { presses_.push_back(p); }
     void queue_paint() { paint_pending_ = true; }
     [[nodiscard]] std::size_t pending_presses() const { return presses_.size(); }
@@ -120,6 +128,10 @@ public:
     int paints_processed = 0;
     bool help_viewer_available = true;
     bool settings_writable = true;
+    // What settings_store_fault tells; while it is not empty, every write
+    // of the store fails.
+    std::string settings_fault;
+    int settings_writes = 0;  // write_settings calls that succeeded
     std::map<std::string, std::string, std::less<>> settings;
     std::string clipboard;     // the clipboard's text (UTF-8)
     int clipboard_writes = 0;  // every set_clipboard_text call

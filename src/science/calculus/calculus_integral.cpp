@@ -1,6 +1,7 @@
 // The adaptive integration driver: the rule over the whole interval, then
 // bisection of the subinterval with the largest error estimate until the
 // summed estimate meets the relative tolerance or the driver gives up.
+// Giving up with a large estimate is "Math Error", not a result.
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ constexpr double ROUNDOFF_ERROR_RATIO = 0.99;
 constexpr int ROUNDOFF_1_LIMIT = 6;
 constexpr int ROUNDOFF_2_LIMIT = 20;
 constexpr int ROUNDOFF_2_AFTER = 10;  // subintervals before growing estimates count
+constexpr double GIVE_UP_TOLERANCE = 1e-6;
+constexpr double GIVE_UP_ROUNDOFF_FACTOR = 100.0;  // estimates within it of the floor are roundoff
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -26,12 +29,25 @@ calculus_step finish(integral_state& s, double result, double abs_error) {
     return finished_with(result);
 }
 
-calculus_step finish_with_sum(integral_state& s) {
+// Giving up short of the tolerance is a failure when the estimate is above
+// max(tolerance, 1e-6) of the result and not at the roundoff floor of the
+// integral of |f| (an integral that cancels to about 0, such as sin x over
+// whole periods, is as good as double arithmetic allows).
+calculus_step give_up(integral_state& s, double result, double abs_error) {
+    const double bound = std::max(s.tolerance, GIVE_UP_TOLERANCE) * std::fabs(result);
+    const double roundoff = GIVE_UP_ROUNDOFF_FACTOR * 50.0 * MACHINE_EPSILON * s.abs_integral;
+    if (abs_error > bound && abs_error > roundoff) {
+        return failed_with(ERR_MATH);
+    }
+    return finish(s, result, abs_error);
+}
+
+calculus_step finish_with_sum(integral_state& s, bool converged) {
     double sum = 0.0;
     for (int k = 1; k <= s.last; ++k) {
         sum += s.areas[at(k)];
     }
-    return finish(s, sum, s.error_sum);
+    return converged ? finish(s, sum, s.error_sum) : give_up(s, sum, s.error_sum);
 }
 
 calculus_step start_bisection(integral_state& s) {
@@ -50,12 +66,16 @@ calculus_step after_whole(integral_state& s, const kronrod_result& r) {
     s.areas[1] = r.integral;
     s.errors[1] = r.error;
     s.order[1] = 1;
+    s.abs_integral = r.abs_integral;
     const double bound = std::max(0.0, s.tolerance * std::fabs(r.integral));
     const bool roundoff = r.error <= 50.0 * MACHINE_EPSILON * r.abs_integral && r.error > bound;
     // An estimate equal to the deviation integral is the cap of the rule's
     // estimate, not a measure of its error.
-    if (roundoff || s.limit == 1 || (r.error <= bound && r.error != r.abs_deviation) || r.error == 0.0) {
+    if ((r.error <= bound && r.error != r.abs_deviation) || r.error == 0.0) {
         return finish(s, r.integral, r.error);
+    }
+    if (roundoff || s.limit == 1) {
+        return give_up(s, r.integral, r.error);
     }
     s.error_max = r.error;
     s.max_error = 1;
@@ -87,11 +107,11 @@ calculus_step after_halves(integral_state& s, const kronrod_result& right) {
     s.areas[at(m)] = left.integral;
     s.areas[at(last)] = right.integral;
     const double bound = std::max(0.0, s.tolerance * std::fabs(s.area));
-    bool give_up = false;
+    bool giving_up = false;
     if (s.error_sum > bound) {
-        give_up = s.roundoff_1 >= ROUNDOFF_1_LIMIT || s.roundoff_2 >= ROUNDOFF_2_LIMIT || last == s.limit ||
-                  std::max(std::fabs(s.a1), std::fabs(s.b2)) <=
-                      (1.0 + 100.0 * MACHINE_EPSILON) * (std::fabs(s.a2) + 1000.0 * UNDERFLOW_LIMIT);
+        giving_up = s.roundoff_1 >= ROUNDOFF_1_LIMIT || s.roundoff_2 >= ROUNDOFF_2_LIMIT || last == s.limit ||
+                    std::max(std::fabs(s.a1), std::fabs(s.b2)) <=
+                        (1.0 + 100.0 * MACHINE_EPSILON) * (std::fabs(s.a2) + 1000.0 * UNDERFLOW_LIMIT);
     }
     // The bisected subinterval keeps the half with the larger estimate.
     if (right.error > left.error) {
@@ -112,8 +132,8 @@ calculus_step after_halves(integral_state& s, const kronrod_result& right) {
     if (!order_by_error(s)) {
         return failed_with(ERR_DOMAIN);
     }
-    if (give_up || s.error_sum <= bound) {
-        return finish_with_sum(s);
+    if (giving_up || s.error_sum <= bound) {
+        return finish_with_sum(s, s.error_sum <= bound);
     }
     ++s.last;
     return start_bisection(s);

@@ -2,14 +2,15 @@
 // fnInt: a definite integral by adaptive Gauss-Kronrod quadrature. The
 // 61-point rule is applied to the interval; while the summed error estimate
 // is above the relative tolerance, the subinterval with the largest estimate
-// is bisected and the rule applied to both halves. Giving up (the
-// subinterval limit, roundoff detected, a subinterval too small to split)
-// is not an error: the sum at that point is the result.
+// is bisected and the rule applied to both halves. The estimates are floored
+// with the double-precision machine constants, so the tolerance of 1e-9
+// holds where the rule can reach it.
 //
-// The error estimates work with single-precision machine constants, so the
-// estimate of a subinterval never falls below 50 * 1.19209e-07 times the
-// integral of |f| over it; a tolerance of 1e-9 is then met only through the
-// roundoff test, which ends most smooth integrals after the first 61 points.
+// Giving up (the subinterval limit, roundoff detected, a subinterval too
+// small to split) returns the sum at that point when its estimate is within
+// max(tolerance, 1e-6) of it or at the roundoff floor of the integral of
+// |f|; otherwise (a divergent integral, an oscillation the subintervals
+// cannot resolve) it fails with "Math Error".
 
 #include <array>
 #include <cstdint>
@@ -71,7 +72,8 @@ struct integral_state {
     // The bisection under way: the two halves and the rule on the left one.
     double a1 = 0.0, b1 = 0.0, a2 = 0.0, b2 = 0.0;
     kronrod_result left;
-    double abs_error = 0.0;  // the error estimate of the result, when done
+    double abs_integral = 0.0;  // the integral of |f| by the rule over the whole interval
+    double abs_error = 0.0;     // the error estimate of the result, when done
 };
 
 // Resets the state for the integral from `lower` to `upper` (lower > upper
@@ -80,8 +82,9 @@ struct integral_state {
 calculus_step integral_start(integral_state& s, double lower, double upper, double tolerance, bool for_plot);
 
 // Takes the function's value at the point asked for last. When done,
-// `abs_error` holds the absolute error estimate. An ordering index outside
-// its table fails with "Domain Error".
+// `abs_error` holds the absolute error estimate. Giving up with a large
+// estimate fails with "Math Error"; an ordering index outside its table with
+// "Domain Error".
 calculus_step integral_step(integral_state& s, double fx);
 
 // The rule on its own (tests and the driver).

@@ -5,10 +5,12 @@
 
 namespace vexlor {
 
-// Single-precision machine constants: the error estimates are made with them.
-inline constexpr double MACHINE_EPSILON = 1.19209e-07;
-inline constexpr double UNDERFLOW_LIMIT = 1.17549e-38;
-inline constexpr double UNDERFLOW_OVER_50_EPMACH = 1.9721497537937567e-33;  // UNDERFLOW_LIMIT / (50 MACHINE_EPSILON)
+// The double-precision machine constants (2^-52 and the smallest normal
+// double) floor the error estimates and drive the roundoff tests, so that a
+// relative tolerance of 1e-9 can be met.
+inline constexpr double MACHINE_EPSILON = 0x1p-52;
+inline constexpr double UNDERFLOW_LIMIT = 0x1p-1022;
+inline constexpr double UNDERFLOW_OVER_50_EPMACH = UNDERFLOW_LIMIT / (50.0 * MACHINE_EPSILON);
 
 // Keeps `order` sorted by decreasing error estimate after a bisection put
 // its halves into subintervals `max_error` and `last`, and picks the next

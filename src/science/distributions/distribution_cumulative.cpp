@@ -19,15 +19,21 @@ using namespace distribution_detail;
 
 namespace {
 
-constexpr double NOT_CONVERGED = -1.0;
 constexpr double ZERO_POINT = 1e-20;    // |x| below it is the centre (t) or zero (F)
 constexpr double HUGE_RATIO = 1e150;    // beyond it the square would overflow
 constexpr double HUGE_PRODUCT = 1e290;  // beyond it 1 + product is the product
 
-// |F(b) - F(a)|, or -1 when either point failed.
-double interval(const tail_pair& a, const tail_pair& b) {
+// A point whose series or continued fraction did not converge has no value:
+// "Math Error", never a number that looks like a probability.
+double not_converged(calculator& calc) {
+    raise_error(calc, ERR_MATH);
+    return 0.0;
+}
+
+// |F(b) - F(a)|.
+double interval(calculator& calc, const tail_pair& a, const tail_pair& b) {
     if (!a.converged || !b.converged) {
-        return NOT_CONVERGED;
+        return not_converged(calc);
     }
     if (a.upper <= 0.5 && b.upper <= 0.5) {
         return std::fabs(a.upper - b.upper);
@@ -35,10 +41,11 @@ double interval(const tail_pair& a, const tail_pair& b) {
     return std::fabs(b.lower - a.lower);
 }
 
-// A single probability: -1 when it failed or, where asked, came out above 1.
-double probability(bool converged, double value, bool above_one_fails) {
+// A single probability; one that failed or, where asked, came out above 1
+// is "Math Error".
+double probability(calculator& calc, bool converged, double value, bool above_one_fails) {
     if (!converged || (above_one_fails && value > 1.0)) {
-        return NOT_CONVERGED;
+        return not_converged(calc);
     }
     return value;
 }
@@ -101,9 +108,9 @@ tail_pair weibull_point(calculator& calc, double x, double alpha, double beta) {
 }
 
 // An interval whose result comes out above 1 counts as failed (tCdf, FCdf).
-double checked_interval(const tail_pair& a, const tail_pair& b) {
-    const double v = interval(a, b);
-    return v > 1.0 ? NOT_CONVERGED : v;
+double checked_interval(calculator& calc, const tail_pair& a, const tail_pair& b) {
+    const double v = interval(calc, a, b);
+    return v > 1.0 ? not_converged(calc) : v;
 }
 
 }  // namespace
@@ -112,14 +119,14 @@ double normalCdf(calculator& calc, double lower, double upper, double u, double 
     if (!require(calc, sigma > 0.0)) {
         return 0.0;
     }
-    return interval(normal_point(lower, u, sigma), normal_point(upper, u, sigma));
+    return interval(calc, normal_point(lower, u, sigma), normal_point(upper, u, sigma));
 }
 
 double tCdf(calculator& calc, double lower, double upper, double df) {
     if (!require(calc, df > 0.0)) {
         return 0.0;
     }
-    return checked_interval(t_point(lower, df), t_point(upper, df));
+    return checked_interval(calc, t_point(lower, df), t_point(upper, df));
 }
 
 double chiSqCdf(calculator& calc, double lower, double upper, double df) {
@@ -128,7 +135,7 @@ double chiSqCdf(calculator& calc, double lower, double upper, double df) {
         !require_integer(calc, df, 1, INTEGER_LIMIT, k)) {
         return 0.0;
     }
-    return interval(incomplete_gamma(0.5 * k, 0.5 * lower), incomplete_gamma(0.5 * k, 0.5 * upper));
+    return interval(calc, incomplete_gamma(0.5 * k, 0.5 * lower), incomplete_gamma(0.5 * k, 0.5 * upper));
 }
 
 double FCdf(calculator& calc, double lower, double upper, double n, double d) {
@@ -138,7 +145,7 @@ double FCdf(calculator& calc, double lower, double upper, double n, double d) {
         !require_integer(calc, n, 1, INTEGER_LIMIT, nn) || !require_integer(calc, d, 1, INTEGER_LIMIT, dd)) {
         return 0.0;
     }
-    return checked_interval(f_point(lower, nn, dd), f_point(upper, nn, dd));
+    return checked_interval(calc, f_point(lower, nn, dd), f_point(upper, nn, dd));
 }
 
 double binomCdf(calculator& calc, double x, double n, double p) {
@@ -156,7 +163,7 @@ double binomCdf(calculator& calc, double x, double n, double p) {
         return 0.0;
     }
     const tail_pair i = incomplete_beta(p, 1.0 - p, a, b);
-    return probability(i.converged, i.upper, true);
+    return probability(calc, i.converged, i.upper, true);
 }
 
 double poissonCdf(calculator& calc, double x, double u) {
@@ -165,7 +172,7 @@ double poissonCdf(calculator& calc, double x, double u) {
         return 0.0;
     }
     const tail_pair q = incomplete_gamma(k + 1.0, u);
-    return probability(q.converged, q.upper, false);
+    return probability(calc, q.converged, q.upper, false);
 }
 
 double geometCdf(calculator& calc, double x, double p) {
@@ -186,7 +193,7 @@ double weibullCdf(calculator& calc, double lower, double upper, double alpha, do
     }
     const tail_pair a = weibull_point(calc, lower, alpha, beta);
     const tail_pair b = weibull_point(calc, upper, alpha, beta);
-    return interval(a, b);
+    return interval(calc, a, b);
 }
 
 double gammaCdf(calculator& calc, double lower, double upper, double alpha, double lambda) {
@@ -194,7 +201,7 @@ double gammaCdf(calculator& calc, double lower, double upper, double alpha, doub
         !require(calc, upper >= 0.0)) {
         return 0.0;
     }
-    return interval(incomplete_gamma(alpha, lambda * lower), incomplete_gamma(alpha, lambda * upper));
+    return interval(calc, incomplete_gamma(alpha, lambda * lower), incomplete_gamma(alpha, lambda * upper));
 }
 
 double exponCdf(calculator& /*calc*/, double lower, double upper, double lambda) {

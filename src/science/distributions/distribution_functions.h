@@ -3,7 +3,8 @@
 // each. Arguments come in written order. A domain violation raises "Domain
 // Error" before anything is computed (result 0); the checks run in argument
 // order. A cumulative function whose series or continued fraction does not
-// converge returns -1 instead of a probability.
+// converge (or, for tCdf, FCdf and binomCdf, whose result comes out above 1)
+// raises "Math Error": it never returns a value that is no probability.
 //
 // The interval forms (two bounds first) give |F(upper) - F(lower)|, so the
 // order of the bounds does not matter. Overflows of the arithmetic itself

@@ -1,5 +1,6 @@
 #include "science/distributions/distribution_special.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,7 +15,16 @@ constexpr double SQRT_TWO_PI = 2.506628274631001;
 constexpr double HALF_LN_TWO_PI = 0.91893853320467274;
 constexpr double STIRLING_FROM = 700.0;
 
-constexpr int MAX_ITERATIONS = 300;
+// The series and continued fractions run until they settle. Their terms
+// shrink geometrically once the index passes a few square roots of the
+// largest parameter (near x = a the gamma series needs about 11 sqrt(a)
+// terms for its 1e-20, the fractions fewer), so the limit grows with that
+// root and only stops what does not converge. Past the cap (parameters
+// beyond about 1e11, where the prefactor has lost its digits anyway) the
+// computation is refused rather than left to run for minutes.
+constexpr double ITERATIONS_BASE = 1000.0;
+constexpr double ITERATIONS_PER_ROOT = 20.0;
+constexpr double ITERATIONS_CAP = 1e7;
 constexpr double TOLERANCE = 1e-20;
 constexpr double FLOOR = 1e-50;
 
@@ -23,6 +33,11 @@ constexpr tail_pair from_lower(double v) { return {v, 1.0 - v, true}; }
 constexpr tail_pair from_upper(double v) { return {1.0 - v, v, true}; }
 
 double floored(double v) { return std::fabs(v) < FLOOR ? FLOOR : v; }
+
+int iteration_limit(double largest_parameter) {
+    const double n = ITERATIONS_BASE + ITERATIONS_PER_ROOT * std::sqrt(largest_parameter);
+    return static_cast<int>(std::min(n, ITERATIONS_CAP));
+}
 
 // e^(-x + a ln x - lnGamma(a)), the factor in front of both forms of P and Q.
 double gamma_prefix(double a, double x) { return std::exp(-x + a * std::log(x) - log_gamma(a)); }
@@ -36,7 +51,8 @@ bool beta_fraction(double a, double b, double x, double& result) {
     double c = 1.0;
     double d = 1.0 / floored(1.0 - qab * x / qap);
     double h = d;
-    for (int m = 1; m <= MAX_ITERATIONS; ++m) {
+    const int limit = iteration_limit(std::max(a, b));
+    for (int m = 1; m <= limit; ++m) {
         const double dm = m;
         const double m2 = 2.0 * dm;
         double aa = dm * (b - dm) * x / ((qam + m2) * (a + m2));
@@ -60,11 +76,12 @@ bool beta_fraction(double a, double b, double x, double& result) {
 
 double log_gamma(double x) {
     if (x >= STIRLING_FROM) {
-        // Stirling's series; the two correction terms keep it as accurate
-        // as the Lanczos form it takes over from.
+        // Stirling's series with its correction terms 1/(12x) - 1/(360x^3)
+        // + 1/(1260x^5): accurate to double precision from 700 on, where the
+        // bare formula is about 1/(12x) short.
         const double inv = 1.0 / x;
         const double inv2 = inv * inv;
-        return (x - 0.5) * std::log(x) - x + HALF_LN_TWO_PI + inv * (1.0 / 12.0 - inv2 / 360.0);
+        return (x - 0.5) * std::log(x) - x + HALF_LN_TWO_PI + inv * (1.0 / 12.0 - inv2 * (1.0 / 360.0 - inv2 / 1260.0));
     }
     double ser = LANCZOS_START;
     for (std::size_t i = 0; i < LANCZOS.size(); ++i) {
@@ -83,7 +100,8 @@ tail_pair incomplete_gamma(double a, double x) {
         }
         double del = 1.0 / a;
         double sum = del;
-        for (int n = 1; n <= MAX_ITERATIONS; ++n) {
+        const int limit = iteration_limit(a);
+        for (int n = 1; n <= limit; ++n) {
             del *= x / (a + n);
             sum += del;
             if (std::fabs(del) < std::fabs(sum) * TOLERANCE) {
@@ -96,7 +114,8 @@ tail_pair incomplete_gamma(double a, double x) {
     double g = 1.0 / FLOOR;
     double d = 1.0 / b;
     double h = d;
-    for (int i = 1; i <= MAX_ITERATIONS; ++i) {
+    const int limit = iteration_limit(a);
+    for (int i = 1; i <= limit; ++i) {
         const double an = -i * (i - a);
         b += 2.0;
         d = floored(an * d + b);

@@ -1,12 +1,13 @@
 #pragma once
 // The special functions under the probability distributions: the log-gamma
 // function and the regularized incomplete gamma and beta functions, computed
-// by series and continued fractions with fixed iteration limits.
+// by series and continued fractions run until they converge (their limit
+// grows with the square root of the largest parameter).
 
 namespace vexlor {
 
 // ln Gamma(x) for x > 0: the six-term Lanczos approximation below 700,
-// Stirling's series from 700 on.
+// Stirling's series with three correction terms from 700 on.
 double log_gamma(double x);
 
 // A regularized incomplete function and its complement, each computed so

@@ -42,7 +42,8 @@ calc_value angle_function(calculator& calc, angle_op op, calc_value z) {
         case angle_op::FROM_GRADIANS:
             return scaled(z, into_current_unit(unit, GRADIAN));
         case angle_op::CONJ:
-            return {z.re, -z.im};
+            // The conjugate of a real is the same real (imaginary part +0).
+            return {z.re, z.im == 0.0 ? 0.0 : -z.im};
         case angle_op::REAL:
             return {z.re, 0.0};
         case angle_op::IMAG:

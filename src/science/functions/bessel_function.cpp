@@ -192,7 +192,9 @@ double bessel_jy(calculator& calc, double x, double order, bool want_j) {
         return 0.0;
     }
     const double nu = order;
-    const int nl = x < XMIN ? static_cast<int>(nu + 0.5) : std::max(0, static_cast<int>(nu - x + 1.5));
+    // Clamped before the conversion: for x far above the order the
+    // difference is far below the int range.
+    const int nl = x < XMIN ? static_cast<int>(nu + 0.5) : static_cast<int>(std::max(0.0, nu - x + 1.5));
     const double mu = nu - nl;
     const double xi = 1.0 / x;
     const double xi2 = 2.0 * xi;

@@ -23,7 +23,9 @@ calc_value complex_sub(calc_value a, calc_value b) { return {a.re - b.re, a.im -
 
 calc_value complex_mul(calc_value a, calc_value b) { return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im}; }
 
-calc_value complex_neg(calc_value a) { return {-a.re, -a.im}; }
+// A zero imaginary part stays +0: the negation of a real is real, and a -0
+// would put a later power on the other side of the branch cut.
+calc_value complex_neg(calc_value a) { return {-a.re, a.im == 0.0 ? 0.0 : -a.im}; }
 
 calc_value complex_div(calculator& calc, calc_value a, calc_value b) {
     const double c = b.re;
@@ -130,7 +132,9 @@ calc_value complex_power(calculator& calc, calc_value z, calc_value w) {
         return {real_power(calc, x, p), 0.0};
     }
     const double r = complex_modulus(z);
-    const double theta = std::atan2(y, x);
+    // A zero imaginary part has the angle 0 or pi whatever the sign of the
+    // zero, so a negative real base always gives the principal root.
+    const double theta = y == 0.0 ? (x < 0.0 ? std::numbers::pi : 0.0) : std::atan2(y, x);
     const double m = real_power(calc, r, p) * std::exp(-theta * q);
     const double phi = theta * p + q * std::log(r);
     return {m * safe_cos(calc, phi), m * safe_sin(calc, phi)};

@@ -263,7 +263,8 @@ TEST(StoredFunctions, Errors) {
         {"a store of an expression recalling its target",
          {RECALL_F1X, PLUS, K1, STORE_F1X},
          ERR_CANT_NEST_FUNCTION_VAR},
-        {"a store key without a function", {K1, 1680}, ERR_UNEXPECTED},
+        {"a store key without a function", {K1, 1680}, ERR_INVALID_SYNTAX},
+        {"a recall key without a function", {1649}, ERR_INVALID_SYNTAX},
     };
     for (const error_case& c : cases) {
         test_calculator t;

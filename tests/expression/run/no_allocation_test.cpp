@@ -55,13 +55,19 @@ TEST(NoAllocation, RunningACompiledListAllocatesNothing) {
         {FMOD, K7, COMMA, K3, CLOSE},  // no rule yet: an error on the way out
         {K1, DIVIDE, K0},
         {RECALL_A},
+        // The fast tier: lowered at the first run, run from its cache after.
+        {SIN, RECALL_X, CLOSE, DIVIDE, RECALL_X},
+        {RECALL_X, POWER, K2, TIMES, OPEN, RECALL_X, MINUS, K1, CLOSE, STORE_A},
+        {SUMM, RECALL_X, POWER, K2, COMMA, RECALL_X, COMMA, K1, COMMA, K3, CLOSE},
     };
     for (const auto& keys : expressions) {
         operation_list list;
         testing::compile_list(calc, keys, list);
         counting = true;
-        begin_evaluation(calc);
-        run_evaluation(calc, list, false);
+        for (const bool for_plot : {false, false, true}) {
+            begin_evaluation(calc);
+            run_evaluation(calc, list, for_plot);
+        }
         counting = false;
         EXPECT_EQ(allocations.load(), 0);
     }

@@ -180,10 +180,16 @@ TEST(set_face, switches_between_the_calculator_faces) {
     EXPECT_EQ(s.t.sys.titles.size(), titles);
 
     // Faces that come with their subsystems are left alone.
-    for (const calc_face f : {PROG_MODE, PLOT_MODE, MATRIX_MODE, LIST_MODE, PERIODIC_MODE}) {
+    for (const calc_face f : {PROG_MODE, PLOT_MODE, PERIODIC_MODE}) {
         EXPECT_EQ(set_face(s.t.calc, f, true), face_switch::NOT_BUILT);
         EXPECT_EQ(s.t.calc.settings.face, BASE_MODE);
         EXPECT_EQ(s.t.calc.keypad.dynamic_mode, BASE_MODE);
+    }
+    // The list and matrix editors become the fourth mode button's face.
+    for (const calc_face f : {MATRIX_MODE, LIST_MODE}) {
+        EXPECT_EQ(set_face(s.t.calc, f, true), face_switch::SWITCHED);
+        EXPECT_EQ(s.t.calc.settings.face, f);
+        EXPECT_EQ(s.t.calc.keypad.dynamic_mode, f);
     }
 }
 

@@ -185,14 +185,13 @@ TEST(key_dispatch_comp, display_arrows_scroll_a_cut_result_line) {
 TEST(key_dispatch_comp, later_keys_click_and_do_nothing) {
     scenario s;
     s.t.calc.settings.key_click = true;
-    // Cnst, Conv, Test, Math, Vars and x,t,θ of a 3D plot.
+    // Test, Math and Vars (Cnst and Conv open the tools' dialogs).
     struct case_row {
         bool blue;
         bool orange;
         int key;
     };
-    constexpr std::array<case_row, 5> rows{
-        {{true, false, INVERSE}, {true, false, SQUARE}, {true, false, ROOT}, {true, false, D9}, {false, true, D9}}};
+    constexpr std::array<case_row, 3> rows{{{true, false, ROOT}, {true, false, D9}, {false, true, D9}}};
     for (const case_row& r : rows) {
         s.t.calc.keypad.shifts.blue = r.blue;
         s.t.calc.keypad.shifts.orange = r.orange;

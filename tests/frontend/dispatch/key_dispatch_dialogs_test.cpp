@@ -124,10 +124,12 @@ TEST(key_dispatch_menu, choices_by_item) {
         bool error;  // an error is shown when the menu is used
         calc_face face;
     };
-    constexpr std::array<row, 6> rows{{{MENU_BASE_N, false, BASE_MODE},
+    constexpr std::array<row, 8> rows{{{MENU_BASE_N, false, BASE_MODE},
                                        {MENU_STATS, true, STATS_MODE},
                                        {MENU_COMP, false, COMP_MODE},
-                                       {MENU_MATRIX, false, COMP_MODE},
+                                       {MENU_MATRIX, false, MATRIX_MODE},
+                                       {MENU_LIST, false, LIST_MODE},
+                                       {MENU_LIST, true, COMP_MODE},
                                        {MENU_PLOT, true, COMP_MODE},
                                        {MENU_TVM_SOLVER, false, COMP_MODE}}};
     for (const row& r : rows) {

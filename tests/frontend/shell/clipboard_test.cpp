@@ -169,6 +169,13 @@ TEST(clipboard, an_unreadable_paste_says_why_and_inserts_nothing) {
         // What the calculator's characters lack is shown as '?'.
         {"1+€5", "Input Error: \"?5\" at column 3"},
         {std::string(TEXT_SYNTAX_LIMIT + 1, '1'), ""},  // too long: any message, nothing typed
+        // Control bytes are shown, not copied; a long text is quoted by an
+        // excerpt; a text longer than an entry line holds is not read at all
+        // (ten megabytes once took the box many seconds to lay out).
+        {"2+\x1b[2J\x07", "Input Error: \"\\x1B[2J\\x07\" at column 3"},
+        {"$" + std::string(5000, 'x'), "Input Error: \"$" + std::string(39, 'x') + "...\" at column 1"},
+        {std::string(10'000'000, '1'), std::string(PASTE_TOO_LONG_TEXT)},
+        {std::string(PASTE_LIMIT + 1, ' ') + "\n1", std::string(PASTE_TOO_LONG_TEXT)},
     };
     for (const bad_case& c : cases) {
         shell_scenario s;

@@ -122,6 +122,22 @@ TEST_P(TextSyntaxRoundTrip, EveryKeyCodeOnItsOwnReadsBackToItsText) {
         ASSERT_TRUE(r.ok) << "key " << code << " text \"" << text << "\"";
         EXPECT_EQ(write_text(r.keys, context), text) << "key " << code;
         EXPECT_FALSE(r.convenience) << "key " << code;
+        EXPECT_LE(text.size(), TEXT_KEY_BYTES) << "key " << code;
+    }
+}
+
+// The byte limit of the reader must not refuse a text the writer makes: the
+// written form of the most keys a text may give, of the key with the longest
+// text among a few long ones, reads back. One key more is refused.
+TEST_P(TextSyntaxRoundTrip, TheLongestWrittenTextsReadBack) {
+    for (const key_code key : {KEY_PI, static_cast<key_code>(KEY_DIGIT_1)}) {
+        const std::vector<key_code> keys(TEXT_SYNTAX_KEY_LIMIT, key);
+        const std::string text = write_text(keys, context);
+        const text_reading r = read_text(vocabulary, text);
+        ASSERT_TRUE(r.ok) << text.size() << " bytes: " << input_error_text(r);
+        EXPECT_EQ(r.keys, keys);
+        const std::vector<key_code> one_more(TEXT_SYNTAX_KEY_LIMIT + 1, key);
+        EXPECT_FALSE(read_text(vocabulary, write_text(one_more, context)).ok);
     }
 }
 

@@ -146,5 +146,28 @@ TEST_F(TextSyntax, SaysWhereAnUnreadableTextStops) {
     EXPECT_FALSE(read_text(t.calc, std::string(TEXT_SYNTAX_LIMIT + 1, '1')).ok);
 }
 
+// An error quotes a short excerpt of what it could not read, with control
+// bytes and malformed UTF-8 shown as escapes, however long and hostile the
+// text is.
+TEST_F(TextSyntax, ErrorsQuoteAVisibleExcerpt) {
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"1+\x1b[2J", R"(Input Error: "\x1B[2J" at column 3)"},
+        {std::string("2\0", 2), R"(Input Error: "\x00" at column 2)"},
+        {"1+\xc3(", R"(Input Error: "\xC3(" at column 3)"},
+        {"$" + std::string(10000, 'x'), "Input Error: \"$xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" at column 1"},
+        {std::string(10'000'000, '1'), "Input Error: \"1111111111111111111111111111111111111111…\" at column " +
+                                           std::to_string(TEXT_SYNTAX_LIMIT + 1)},
+    };
+    for (const auto& c : cases) {
+        const text_reading r = read_text(t.calc, c.text);
+        EXPECT_FALSE(r.ok);
+        EXPECT_LE(r.unread.size(), 200U);
+        EXPECT_EQ(input_error_text(r), c.message);
+    }
+}
+
 }  // namespace
 }  // namespace vexlor

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "listmatrix/linalg/linear_algebra.h"
@@ -323,6 +325,48 @@ TEST_F(linear_algebra, singular_values) {
 // A·V = V·D, which holds for the real block form of complex pairs as well.
 void expect_eigen_pair(const rows_t& a, const rows_t& v, const rows_t& d) {
     expect_near(multiply(a, v), multiply(v, d), 1e-10);
+}
+
+// The rank counts the singular values above max(m, n) * w_max * 2^-52,
+// whichever order the decomposition leaves them in.
+TEST_F(linear_algebra, rank_of_singular_matrices) {
+    const struct {
+        rows_t m;
+        double rank;
+    } exact[] = {
+        {{{1, 2}, {2, 4}}, 1.0},
+        {{{2, 4}, {1, 2}}, 1.0},
+        {{{0, 0}, {0, 5}}, 1.0},
+        {{{0, 0, 0}, {0, 0, 0}, {0, 0, 1e-300}}, 1.0},
+        {{{1, 2, 3}, {2, 4, 6}, {3, 6, 9}}, 1.0},
+        {{{1, 2}, {2, 4}, {3, 6}}, 1.0},
+        {{{1, 2, 3, 4}, {2, 4, 6, 8}}, 1.0},
+    };
+    for (const auto& c : exact) {
+        set_matrix(A, c.m);
+        EXPECT_EQ(matrix_rank(calc, A), c.rank);
+    }
+
+    // Products of an m by r and an r by n factor of random values have rank
+    // r (the factors are of full rank with probability one).
+    std::mt19937 gen(29);
+    std::uniform_real_distribution<double> digit(-1.0, 1.0);
+    const auto random_rows = [&](int rows, int cols) {
+        rows_t out(static_cast<std::size_t>(rows), std::vector<double>(static_cast<std::size_t>(cols)));
+        for (auto& row : out) {
+            for (double& x : row) {
+                x = digit(gen);
+            }
+        }
+        return out;
+    };
+    for (int m = 1; m <= 30; ++m) {
+        for (int n = 1; n <= 30; ++n) {
+            const int r = 1 + static_cast<int>(gen() % static_cast<unsigned>(std::min(m, n)));
+            set_matrix(A, multiply(random_rows(m, r), random_rows(r, n)));
+            EXPECT_EQ(matrix_rank(calc, A), r) << m << " by " << n;
+        }
+    }
 }
 
 TEST_F(linear_algebra, eigenvalues_of_symmetric_matrices) {

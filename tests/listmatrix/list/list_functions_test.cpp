@@ -1,4 +1,6 @@
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "listmatrix/list/list_functions.h"
@@ -123,6 +125,69 @@ TEST_F(list_functions, selection_sort_is_not_stable) {
     set_list(A, {{2.0, 0.0}, {0.0, 2.0}, {1.0, 0.0}});
     list_sort_ascending(calc, A);
     EXPECT_EQ(list_result(), (std::vector<calc_value>{{1.0, 0.0}, {0.0, 2.0}, {2.0, 0.0}}));
+}
+
+// The selection sort as written, one scan of the unsorted rows per position:
+// the order every sort must leave, ties included.
+std::vector<int> scanned_order(const std::vector<calc_value>& rows, bool descending, bool complex_list) {
+    std::vector<calc_value> v = rows;
+    std::vector<int> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
+    const auto key = [&](calc_value z) { return complex_list ? std::hypot(z.re, z.im) : z.re; };
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        std::size_t best = i;
+        for (std::size_t j = i + 1; j < v.size(); ++j) {
+            if (descending ? key(v[j]) > key(v[best]) : key(v[j]) < key(v[best])) {
+                best = j;
+            }
+        }
+        std::swap(v[i], v[best]);
+        std::swap(order[i], order[best]);
+    }
+    return order;
+}
+
+TEST_F(list_functions, sorts_leave_the_order_of_the_scanning_selection_sort) {
+    std::mt19937 gen(18);
+    for (int trial = 0; trial < 60; ++trial) {
+        const bool complex_list = trial % 2 == 1;
+        const int rows = trial < 4 ? trial + 1 : 1 + static_cast<int>(gen() % LIST_MAX_ROWS);
+        // Few distinct keys, so most rows tie; complex rows of equal modulus
+        // (3+4i, 5, -5i, ...) tie as well.
+        const int distinct = 1 + static_cast<int>(gen() % 8);
+        std::vector<calc_value> values;
+        for (int r = 0; r < rows; ++r) {
+            const double k = static_cast<double>(gen() % static_cast<unsigned>(distinct)) - 3.0;
+            if (!complex_list) {
+                values.push_back({k, 0.0});
+                continue;
+            }
+            const calc_value same_modulus[] = {{3 * k, 4 * k}, {5 * k, 0}, {0, -5 * k}, {-4 * k, 3 * k}};
+            values.push_back(same_modulus[gen() % 4]);
+        }
+        set_list(A, values);
+        list_sort_key_init(calc, A);
+        const std::vector<int> ascending = scanned_order(values, false, complex_list);
+        std::vector<double> expected_rows;
+        for (const int r : ascending) {
+            expected_rows.push_back(r + 1.0);
+        }
+        EXPECT_EQ(real_list_result(), expected_rows) << "trial " << trial;
+        for (const bool descending : {false, true}) {
+            if (descending) {
+                list_sort_descending(calc, A);
+            } else {
+                list_sort_ascending(calc, A);
+            }
+            std::vector<calc_value> expected;
+            for (const int r : scanned_order(values, descending, complex_list)) {
+                expected.push_back(values[static_cast<std::size_t>(r)]);
+            }
+            EXPECT_EQ(list_result(), expected) << "trial " << trial << (descending ? " descending" : " ascending");
+        }
+    }
 }
 
 TEST_F(list_functions, sorts_and_sort_keys) {

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "core/error_state.h"
 #include "science/calculus/calculus_derivative.h"
@@ -87,19 +90,18 @@ TEST(CalculusReference, Integrals) {
         {"e^x on [0, 1]", [](double x) { return std::exp(x); }, 0, 1, 1.7182818284590452, 1e-15},
         {"sin x on [0, pi]", [](double x) { return std::sin(x); }, 0, PI, 2.0, 1e-15},
         {"1/x on [1, 2]", [](double x) { return 1 / x; }, 1, 2, 0.69314718055994531, 1e-15},
-        {"sqrt x on [0, 1]", [](double x) { return std::sqrt(x); }, 0, 1, 0.66666666666666667, 1e-8},
+        {"sqrt x on [0, 1]", [](double x) { return std::sqrt(x); }, 0, 1, 0.66666666666666667, 1e-11},
         {"1/(1+x^2) on [0, 1]", [](double x) { return 1 / (1 + x * x); }, 0, 1, 0.78539816339744831, 1e-15},
         {"e^(-x^2) on [-3, 3]", [](double x) { return std::exp(-x * x); }, -3, 3, 1.7724146965190425, 1e-14},
-        {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, -1.0, 5e-9},
+        {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, -1.0, 1e-11},
         {"x sin 10x on [0, 2]", [](double x) { return x * std::sin(10 * x); }, 0, 2, -0.072486959855402121, 1e-14},
-        {"1/sqrt x on [0, 1]", [](double x) { return 1 / std::sqrt(x); }, 0, 1, 2.0, 5e-8},
+        {"1/sqrt x on [0, 1]", [](double x) { return 1 / std::sqrt(x); }, 0, 1, 2.0, 5e-11},
         {"cos x on [1, 0]", [](double x) { return std::cos(x); }, 1, 0, -0.84147098480789651, 1e-15},
         {"x^5 - 3x on [-2, 3]", [](double x) { return x * x * x * x * x - 3 * x; }, -2, 3, 103.33333333333333, 1e-12},
     };
-    // The tolerances are what the routine achieves: with the single-precision
-    // constants its estimates stop improving near 6e-6 of the integral of
-    // |f| per subinterval, so an integrand with an end singularity (sqrt,
-    // ln, 1/sqrt) ends on the roundoff test short of full precision.
+    // The tolerances are what the routine achieves: an integrand with an end
+    // singularity (sqrt, ln, 1/sqrt) meets the relative 1e-9 by its
+    // estimate and lands within about 1e-11.
     for (const reference_case& c : cases) {
         const driven d = integrate(c.f, c.a, c.b);
         ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
@@ -107,6 +109,72 @@ TEST(CalculusReference, Integrals) {
         // 61 points, and 122 more per bisection, 199 bisections at most.
         EXPECT_LE(d.evaluations, 61 + 122 * 199) << c.what;
         EXPECT_EQ((d.evaluations - 61) % 122, 0) << c.what;
+    }
+}
+
+// Integrals the 10-digit display must show right: end singularities,
+// oscillation and peaks. Reference values: closed forms, evaluated with
+// mpmath 1.3.0 at 40 digits (and confirmed there by mp.quad).
+//
+// `before` is the number of evaluations each needed while the estimates
+// were floored with single-precision constants, `now` the most it may need.
+// The integrands with an end singularity used to stop on the roundoff
+// counters with their 8th digit wrong; reaching the 10th costs them a few
+// more bisections. Every other integrand needs fewer evaluations than it did.
+// The ten significant digits the display shows.
+std::string shown(double v) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.9e", v);
+    return text.data();
+}
+
+TEST(CalculusReference, IntegralsShowTheirTenDigits) {
+    const struct {
+        const char* what;
+        function f;
+        double a;
+        double b;
+        double expected;
+        int before;
+        int now;
+    } cases[] = {
+        // pi/2
+        {"sqrt(1-x^2) on [-1, 1]", [](double x) { return std::sqrt(1 - x * x); }, -1, 1, 1.5707963267948966, 1891,
+         2867},
+        {"1/sqrt x on [0, 1]", [](double x) { return 1 / std::sqrt(x); }, 0, 1, 2.0, 5551, 7137},
+        {"sqrt x on [0, 4]", [](double x) { return std::sqrt(x); }, 0, 4, 5.3333333333333333, 1281, 1403},
+        {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, -1.0, 2745, 3233},
+        // sqrt(pi) erf(1)
+        {"e^-x/sqrt x on [0, 1]", [](double x) { return std::exp(-x) / std::sqrt(x); }, 0, 1, 1.4936482656248540, 5673,
+         7259},
+        // -pi^2/12
+        {"ln x/(1+x) on [0, 1]", [](double x) { return std::log(x) / (1 + x); }, 0, 1, -0.82246703342411322, 2867,
+         3233},
+        {"x^-0.75 on [0, 1]", [](double x) { return std::pow(x, -0.75); }, 0, 1, 4.0, 10919, 14579},
+        // (50 - e^-3 (sin 150 + 50 cos 150)) / 2501
+        {"sin(50x) e^-x on [0, 3]", [](double x) { return std::sin(50 * x) * std::exp(-x); }, 0, 3,
+         0.019310239590665885, 915, 427},
+        // pi/2
+        {"sin(100x)^2 on [0, pi]", [](double x) { return std::pow(std::sin(100 * x), 2); }, 0, PI, 1.5707963267948966,
+         1647, 915},
+        // -2 pi/30
+        {"x sin(30x) on [0, 2 pi]", [](double x) { return x * std::sin(30 * x); }, 0, 2 * PI, -0.20943951023931955,
+         1159, 427},
+        // 2 pi I0(1)
+        {"e^cos x on [0, 2 pi]", [](double x) { return std::exp(std::cos(x)); }, 0, 2 * PI, 7.9549265210128453, 61, 61},
+        // 100 (atan 70 + atan 30)
+        {"1/(1e-4+(x-0.3)^2) on [0, 1]", [](double x) { return 1 / (1e-4 + (x - 0.3) * (x - 0.3)); }, 0, 1,
+         309.39869151241494, 1281, 549},
+        // sqrt(pi) erf(10)
+        {"e^(-x^2) on [-10, 10]", [](double x) { return std::exp(-x * x); }, -10, 10, 1.7724538509055160, 915, 183},
+        // 1000 atan 1000
+        {"1/(x^2+1e-6) on [0, 1]", [](double x) { return 1 / (x * x + 1e-6); }, 0, 1, 1569.7963271282298, 1403, 793},
+    };
+    for (const auto& c : cases) {
+        const driven d = integrate(c.f, c.a, c.b);
+        ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
+        EXPECT_EQ(shown(d.last.value), shown(c.expected)) << c.what;
+        EXPECT_LE(d.evaluations, c.now) << c.what << ", " << c.before << " before";
     }
 }
 
@@ -232,14 +300,42 @@ TEST(CalculusMachines, IntegralTolerancesAndPlots) {
     const driven hard = integrate([](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)); }, 0, 1, 1e-9, true);
     EXPECT_LE(hard.evaluations, 61 + 122 * 99);
     // A smooth integrand ends after the first rule: its estimate is at the
-    // floor of the single-precision constants (roundoff).
+    // floor of the double-precision constants, 50 * 2^-52 of the integral
+    // of |f|.
     integral_state s;
     const driven smooth = drive(
         integral_start(s, 0, 1, 1e-9, false), [&](double fx) { return integral_step(s, fx); },
         [](double x) { return x * x; });
     EXPECT_EQ(smooth.evaluations, 61);
     EXPECT_GT(s.abs_error, 0.0);
-    EXPECT_NEAR(s.abs_error, 50 * 1.19209e-07 / 3, 1e-12);
+    EXPECT_NEAR(s.abs_error, 50 * 0x1p-52 / 3, 1e-20);
+}
+
+// Giving up with an estimate above max(tolerance, 1e-6) of the result is a
+// failure; an integral that cancels to about 0 ends at the roundoff floor
+// and is a result.
+TEST(CalculusMachines, IntegralThatGivesUpIsAMathError) {
+    const struct {
+        const char* what;
+        function f;
+        double a;
+        double b;
+    } failing[] = {
+        {"sin x on [0, 1e6]: 160,000 periods in 200 subintervals", [](double x) { return std::sin(x); }, 0, 1e6},
+        {"1/x on [0, 1], divergent", [](double x) { return 1 / x; }, 0, 1},
+        {"1/x^2 on [1e-300, 1], divergent", [](double x) { return 1 / (x * x); }, 1e-300, 1},
+    };
+    for (const auto& c : failing) {
+        const driven d = integrate(c.f, c.a, c.b);
+        ASSERT_EQ(d.last.status, step_status::FAILED) << c.what;
+        EXPECT_EQ(d.last.error, ERR_MATH) << c.what;
+    }
+    const driven periods = integrate([](double x) { return std::sin(x); }, 0, 200 * PI);
+    ASSERT_EQ(periods.last.status, step_status::DONE);
+    EXPECT_NEAR(periods.last.value, 0.0, 1e-11);
+    // A plot's tolerance of 0.002 bounds the give-up as well.
+    const driven plotted = integrate([](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)); }, 0, 1, 1e-9, true);
+    EXPECT_EQ(plotted.last.status, step_status::DONE);
 }
 
 TEST(CalculusMachines, IntegralBackwardsIsNegated) {

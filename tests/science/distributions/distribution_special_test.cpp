@@ -45,15 +45,20 @@ TEST(DistributionSpecial, IncompleteGammaGivesBothTails) {
     EXPECT_EQ(incomplete_gamma(2.0, 0.0).lower, 0.0);
 }
 
-TEST(DistributionSpecial, IncompleteGammaFailsOutsideItsDomainAndWithoutConvergence) {
+TEST(DistributionSpecial, IncompleteGammaFailsOutsideItsDomainOrPastItsLimit) {
     for (const auto& [a, x] : {std::pair{0.0, 1.0}, std::pair{-1.0, 1.0}, std::pair{2.0, -0.5}}) {
         const tail_pair p = incomplete_gamma(a, x);
         EXPECT_FALSE(p.converged);
         EXPECT_EQ(p.lower, -1.0);
         EXPECT_EQ(p.upper, -1.0);
     }
-    // Near x = a for a large a the series needs more than its 300 terms.
-    EXPECT_FALSE(incomplete_gamma(1000.0, 1000.0).converged);
+    // Near x = a for a large a the series needs many terms: it takes them
+    // (mpmath 0.50420524418021551) up to a limit that only a parameter far
+    // beyond a double's digits reaches.
+    const tail_pair large = incomplete_gamma(1000.0, 1000.0);
+    ASSERT_TRUE(large.converged);
+    EXPECT_NEAR(large.lower, 0.50420524418021551, 1e-13);
+    EXPECT_FALSE(incomplete_gamma(1e13, 1e13).converged);
 }
 
 TEST(DistributionSpecial, IncompleteBetaGivesBothTails) {

@@ -73,14 +73,45 @@ TEST(Distributions, ParametersBeyondTheGammaAndFactorialRange) {
     EXPECT_FALSE(error_pending(c));
 }
 
-TEST(Distributions, CumulativeFunctionsGiveMinusOneWithoutConvergence) {
+// Near x = a for a large a the series and the continued fractions need
+// thousands of terms; they run until they converge. Reference values:
+// mpmath at 40 digits, P(a, x) from its power series with loggamma,
+// Q(a, x) = gammainc(a, x, inf, regularized=True), the F row by the symmetry
+// I(1/2; a, a) = 1/2. The prefactors e^(a ln x - x - lnGamma(a)) and the
+// beta's difference of log-gammas lose about log10(a ln a) of the 16 digits,
+// which the tolerances follow.
+TEST(Distributions, CumulativeFunctionsConvergeAtLargeParameters) {
     testing::test_calculator t;
     calculator& c = t.calc;
-    EXPECT_EQ(chiSqCdf(c, 0, 2000, 2000), -1.0);  // series past its 300 terms
-    EXPECT_EQ(FCdf(c, 0, 1, 1e9, 1e9), -1.0);     // beta fraction likewise
-    EXPECT_EQ(gammaCdf(c, 0, 1000, 1000, 1), -1.0);
-    EXPECT_EQ(poissonCdf(c, 999, 1000), -1.0);
+    const struct {
+        const char* what;
+        double value;
+        double expected;
+        double tolerance;  // relative
+    } cases[] = {
+        {"chiSqCdf(0, 2000, 2000)", chiSqCdf(c, 0, 2000, 2000), 0.50420524418021551, 1e-12},
+        {"gammaCdf(0, 1000, 1000, 1)", gammaCdf(c, 0, 1000, 1000, 1), 0.50420524418021551, 1e-12},
+        {"poissonCdf(1000, 1000)", poissonCdf(c, 1000, 1000), 0.50840936716850599, 1e-12},
+        {"poissonCdf(999, 1000)", poissonCdf(c, 999, 1000), 0.49579475581978449, 1e-12},
+        {"chiSqCdf(0, 2002000, 2e6)", chiSqCdf(c, 0, 2002000, 2e6), 0.84134478636834029, 1e-8},
+        {"chiSqCdf(0, 200020000, 2e8)", chiSqCdf(c, 0, 200020000, 2e8), 0.84134474647179881, 1e-6},
+        {"FCdf(0, 1, 1e9, 1e9)", FCdf(c, 0, 1, 1e9, 1e9), 0.5, 1e-5},
+        {"FCdf(0, 1.05, 1500, 2000)", FCdf(c, 0, 1.05, 1500, 2000), 0.84454928392021829, 1e-12},
+    };
+    for (const auto& r : cases) {
+        EXPECT_NEAR(r.value, r.expected, r.tolerance * r.expected) << r.what;
+    }
     EXPECT_FALSE(error_pending(c));
+}
+
+// A series that would need more terms than any parameter of a double can
+// afford is refused with "Math Error", never shown as a probability.
+TEST(Distributions, CumulativeFunctionsWithoutConvergenceAreMathErrors) {
+    testing::test_calculator t;
+    calculator& c = t.calc;
+    EXPECT_EQ(gammaCdf(c, 0, 1e13, 1e13, 1), 0.0);
+    ASSERT_TRUE(error_pending(c));
+    EXPECT_EQ(c.errors.last_kind, ERR_MATH);
 }
 
 TEST(Distributions, WeibullDensityIntegratesToItsCumulativeFunction) {

@@ -131,8 +131,9 @@ TEST_F(special_functions, BesselExamplesAndDomain) {
         {special2_op::BESSEL_J, 0.0, 0.0, 0.0, ERR_DOMAIN},
         {special2_op::BESSEL_Y, -1.0, 2.0, 0.0, ERR_DOMAIN},
         {special2_op::BESSEL_J, 1.0, -2.0, 0.0, ERR_DOMAIN},
-        {special2_op::BESSEL_J, 1e10, 1.0, 0.0, ERR_DOMAIN},  // order beyond the recurrence counter
-        {special2_op::BESSEL_J, 1.0, 1e6, 0.0, ERR_DOMAIN},   // CF1 does not converge in 10000 steps
+        {special2_op::BESSEL_J, 1e10, 1.0, 0.0, ERR_DOMAIN},    // order beyond the recurrence counter
+        {special2_op::BESSEL_J, 1.0, 1e6, 0.0, ERR_DOMAIN},     // CF1 does not converge in 10000 steps
+        {special2_op::BESSEL_J, 2.0, 6.6e25, 0.0, ERR_DOMAIN},  // nor here, and the order count stays an int
     };
     for (const special_row& r : rows) {
         const calc_value v = run([&] { return special_function2(calc, r.op, {r.a, 0.0}, {r.b, 0.0}); });

@@ -1,0 +1,52 @@
+#include "expression/fast/fast_cache.h"
+
+#include <cstddef>
+
+#include "core/calculator.h"
+#include "expression/fast/fast_lower.h"
+
+namespace vexlor {
+
+namespace {
+
+fast_settings_key current_key(const calculator& calc, bool for_plot) {
+    return {calc.settings.angle, calc.settings.face, calc.settings.complex, for_plot};
+}
+
+fast_program* lowered(calculator& calc, const operation_list& list, const fast_settings_key& key, fast_program& p) {
+    p.revision = list.revision;
+    p.count = list.count;
+    lower_operation_list(calc, list, key, p);
+    return &p;
+}
+
+}  // namespace
+
+fast_program* fast_program_for(calculator& calc, const operation_list& list, bool for_plot) {
+    fast_tier_state& t = calc.expression.fast;
+    if (!t.enabled) {
+        return nullptr;
+    }
+    const fast_settings_key key = current_key(calc, for_plot);
+    if (list.revision == 0) {
+        return t.scratch.pins == 0 ? lowered(calc, list, key, t.scratch) : nullptr;
+    }
+    for (fast_program& p : t.cache) {
+        if (p.revision == list.revision && p.count == list.count) {
+            if (p.key == key) {
+                return &p;
+            }
+            return p.pins == 0 ? lowered(calc, list, key, p) : nullptr;
+        }
+    }
+    for (int tries = 0; tries < FAST_CACHE_ENTRIES; ++tries) {
+        fast_program& p = t.cache[static_cast<std::size_t>(t.next_victim)];
+        t.next_victim = (t.next_victim + 1) % FAST_CACHE_ENTRIES;
+        if (p.pins == 0) {
+            return lowered(calc, list, key, p);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace vexlor

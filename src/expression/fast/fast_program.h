@@ -1,0 +1,115 @@
+#pragma once
+// The fast tier's lowered form of an operation list: the runs of operations
+// that compute on plain real numbers, each turned into a compact program over
+// a register file, with every operation on constants folded beforehand.
+//
+// Registers 0-99 stand for the temporary slots; the registers above hold the
+// folded constants and the values read from memory and Ans. A segment covers
+// the operations [first_op, end_op) of the list: running it reads its inputs
+// into registers, runs its instructions, and on success writes the slots it
+// computed back (and makes its final store); on any doubt it is abandoned and
+// the same operations run on the full path instead. All fixed arrays: a run
+// allocates nothing.
+
+#include <array>
+#include <cstdint>
+
+#include "core/settings.h"
+#include "core/value.h"
+#include "expression/parse/operation_list.h"
+
+namespace vexlor {
+
+enum class fast_code : std::uint8_t {
+    LOAD_MEMORY,  // r[dst] = memory a (a real, finite value, else abandon)
+    LOAD_ANS,     // r[dst] = Ans (the same test)
+    LOAD_SLOT,    // r[dst] = temporary slot a (a real, finite scalar)
+    ADD,
+    SUBTRACT,
+    MULTIPLY,
+    DIVIDE,  // a zero divisor abandons the run
+    EQUAL,
+    NOT_EQUAL,
+    GREATER,
+    GREATER_EQUAL,
+    LESS,
+    LESS_EQUAL,
+    AND,
+    OR,
+    XOR,
+    NOT,
+    LIBRARY,  // r[dst] = the library function `opcode` of r[a] (and r[b])
+    POWER_2,  // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY where pow must be called
+    POWER_3,  // r[a]^3 likewise
+};
+
+struct fast_instruction {
+    fast_code code = fast_code::ADD;
+    std::int16_t opcode = 0;  // LIBRARY: the operation's opcode
+    std::uint16_t dst = 0;
+    std::uint16_t a = 0;  // register, or the memory index or slot of a load
+    std::uint16_t b = 0;
+};
+
+inline constexpr int FAST_EXTRA_REGISTERS = 2 * OPERATION_LIMIT;
+inline constexpr int FAST_REGISTER_COUNT = TEMP_SLOT_COUNT + FAST_EXTRA_REGISTERS;
+inline constexpr int FAST_INSTRUCTION_LIMIT = 3 * OPERATION_LIMIT;
+inline constexpr int FAST_SEGMENT_LIMIT = OPERATION_LIMIT;
+inline constexpr int FAST_WRITEBACK_LIMIT = 2 * OPERATION_LIMIT;
+inline constexpr std::int16_t NO_SEGMENT = -1;
+
+struct fast_segment {
+    std::int16_t first_op = 0;
+    std::int16_t end_op = 0;
+    std::int16_t first_instruction = 0;
+    std::int16_t end_instruction = 0;
+    std::int16_t first_writeback = 0;  // slots to write back: writeback[first_writeback, end_writeback)
+    std::int16_t end_writeback = 0;
+    std::int16_t store_index = -1;     // the memory index the final operation stores into, or -1
+    std::uint16_t store_register = 0;  // the value it stores
+};
+
+// Writing a computed slot back: slot <- register.
+struct fast_writeback {
+    std::int16_t slot = 0;
+    std::uint16_t reg = 0;
+};
+
+// What the lowered form depends on besides the list: the settings the
+// arithmetic reads and the plot flag of the run. A change re-lowers.
+struct fast_settings_key {
+    angle_unit angle = RADIAN;
+    calc_face face = COMP_MODE;
+    complex_format complex = ST_REAL;
+    bool for_plot = false;
+
+    friend bool operator==(const fast_settings_key&, const fast_settings_key&) = default;
+};
+
+struct fast_program {
+    std::uint32_t revision = 0;  // the list's revision; 0: the entry is free
+    int count = 0;               // the list's operation count (a second check of the revision)
+    fast_settings_key key;
+    int pins = 0;  // runs using the entry now: it is not replaced meanwhile
+    // The whole list is segment 0 (no calculus, no other operation).
+    bool whole = false;
+    std::array<std::int16_t, OPERATION_LIMIT> segment_at{};  // by first operation, or NO_SEGMENT
+    std::array<fast_segment, FAST_SEGMENT_LIMIT> segments{};
+    int segment_count = 0;
+    std::array<fast_instruction, FAST_INSTRUCTION_LIMIT> instructions{};
+    std::array<fast_writeback, FAST_WRITEBACK_LIMIT> writeback{};
+    // The register file: the folded constants stay in it between runs.
+    std::array<calc_value, FAST_REGISTER_COUNT> registers{};
+};
+
+inline constexpr int FAST_CACHE_ENTRIES = 8;
+
+// The record of the fast tier, one member of the expression state.
+struct fast_tier_state {
+    bool enabled = true;  // off: every list runs on the full path (the tests compare the tiers)
+    std::array<fast_program, FAST_CACHE_ENTRIES> cache{};
+    int next_victim = 0;
+    fast_program scratch;  // a list without a revision is lowered here for each run
+};
+
+}  // namespace vexlor

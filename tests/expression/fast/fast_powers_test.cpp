@@ -1,0 +1,73 @@
+// x^2 and x^3 without pow: whenever the check accepts, the value is pow's to
+// the bit; it declines at half-way points and outside the normal range.
+
+#include "expression/fast/fast_powers.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace vexlor {
+namespace {
+
+TEST(FastPowers, AcceptedValuesAreThoseOfPow) {
+    std::mt19937_64 rng(17);
+    std::uniform_int_distribution<int> exponent(-400, 400);
+    std::uniform_int_distribution<std::uint64_t> mantissa(0, (std::uint64_t{1} << 52) - 1);
+    int accepted = 0;
+    constexpr int SAMPLES = 400000;
+    for (int i = 0; i < SAMPLES; ++i) {
+        // Every mantissa equally likely, and also short ones (few significant
+        // bits), whose powers are exact or fall on half-way points.
+        std::uint64_t m = mantissa(rng);
+        if (i % 4 == 0) {
+            m &= ~((std::uint64_t{1} << (20 + i % 30)) - 1);
+        }
+        const double x = std::ldexp(1.0 + std::bit_cast<double>((std::uint64_t{1023} << 52) | m) - 1.0, exponent(rng)) *
+                         (i % 2 == 0 ? 1.0 : -1.0);
+        double v = 0.0;
+        if (power_2_as_pow(x, v)) {
+            ++accepted;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(std::pow(x, 2.0))) << x;
+        }
+        if (power_3_as_pow(x, v)) {
+            ++accepted;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(std::pow(x, 3.0))) << x;
+        }
+    }
+    EXPECT_GT(accepted, SAMPLES);  // most of both: the check is worth making
+}
+
+TEST(FastPowers, DeclinesHalfWayPointsPowersOfTwoAndTheEdges) {
+    // 94906267^2 = 2^53 + 2^27 * ... is odd and needs 54 bits: exactly half-way
+    // between two doubles.
+    const double half_way = 94906267.0;
+    const double declined[] = {half_way,
+                               0.0,
+                               -0.0,
+                               1.0,
+                               2.0,
+                               0.5,
+                               1e200,
+                               1e-200,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (const double x : declined) {
+        double v = 0.0;
+        EXPECT_FALSE(power_2_as_pow(x, v)) << x;
+    }
+    double v = 0.0;
+    EXPECT_FALSE(power_3_as_pow(1e120, v));
+    EXPECT_FALSE(power_3_as_pow(0.0, v));
+    EXPECT_TRUE(power_2_as_pow(1.5, v));
+    EXPECT_EQ(v, 2.25);
+    EXPECT_TRUE(power_3_as_pow(-1.5, v));
+    EXPECT_EQ(v, -3.375);
+}
+
+}  // namespace
+}  // namespace vexlor
