@@ -10,6 +10,7 @@
 #include "cli_commands.h"
 #include "cli_interrupt.h"
 #include "common/charset.h"
+#include "core/errors.h"
 #include "common/visible_text.h"
 #include "expression/entry/entry_edit.h"
 #include "expression/entry/entry_execute.h"
@@ -108,6 +109,7 @@ void start_session(session& s) {
     s.sys->set_tick_step(1);
     connect_cancel_source(*s.sys);
     s.calc = std::make_unique<calculator>(*s.sys);
+    s.vocabulary = {};
     start_engine(*s.calc);
     clear_entry_line(*s.calc);
 }
@@ -128,6 +130,7 @@ void type_and_execute(session& s, std::span<const key_code> keys, std::ostream& 
         }
     }
     execute_entry(calc);
+    s.had_error = s.had_error || error_pending(calc);
     out << plain_result_text(calc) << '\n';
 }
 
@@ -139,11 +142,12 @@ void run_line(session& s, std::string_view line, std::ostream& out, std::ostream
     if (const command* c = find_command(line, arguments)) {
         c->run(s, arguments, out);
     } else {
-        const text_reading r = line.front() == '@' ? read_raw_keys(line) : read_text(*s.calc, line);
+        const text_reading r = line.front() == '@' ? read_raw_keys(line) : read_text(s.vocabulary, *s.calc, line);
         if (r.ok) {
             type_and_execute(s, r.keys, out);
         } else {
             out << input_error_text(r) << '\n';
+            s.had_error = true;
         }
     }
     out.flush();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/calculator.h"
+#include "frontend/text_syntax/text_syntax.h"
 #include "platform/scripted/scripted_platform.h"
 
 namespace vexlor::cli {
@@ -20,6 +21,11 @@ struct session {
     // Takes the next input line (false at the end of the input); a running
     // program's prompts and menus read their answers from it.
     std::function<bool(std::string&)> read_line;
+    // The text-syntax vocabulary, kept while the face, the decimal mark and
+    // the units it was built for stay.
+    text_vocabulary_cache vocabulary;
+    // Whether any line printed an error message (the exit status).
+    bool had_error = false;
 };
 
 // A fresh calculator as at first start (the start-up settings' defaults, no

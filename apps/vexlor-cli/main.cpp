@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_list.h"
 #include "cli_input.h"
 #include "cli_interrupt.h"
 #include "cli_session.h"
@@ -23,12 +24,14 @@ namespace {
 void print_usage(std::ostream& out) {
     out << "Usage: vexlor-cli                        read entry lines from standard input\n"
            "       vexlor-cli -e LINE [-e LINE ...]  the same for the given lines, in order\n"
+           "       vexlor-cli --list KIND            every name the text syntax reads, KIND one of\n"
+           "                                         functions, units, constants, variables, settings\n"
            "       vexlor-cli --help                 this text\n"
            "Options: --time-limit SECONDS            cancel a line that runs longer\n"
            "\n"
            "Runs the calculator without a window, from the first-start settings (COMP,\n"
-           "radians, Float with 4 digits, decimal point, 16-bit decimal Base-n, real\n"
-           "results). The lines are one session: memory, settings and Ans carry over.\n"
+           "radians, Float (up to 10 significant digits), decimal point, 16-bit decimal\n"
+           "Base-n, real results). The lines are one session: memory, settings and Ans carry over.\n"
            "Each line is typed into the entry line after the previous result and the\n"
            "execute key is pressed; one line is printed, the result line as the\n"
            "calculator shows it (lists as {1 2 3}, matrices as [[1 2][3 4]]) or the\n"
@@ -43,7 +46,7 @@ void print_usage(std::ostream& out) {
                "\n"
                "Input lines:\n"
                "  2+3*sin(1)      an expression in the text syntax (docs/text-syntax.md)\n"
-               "  @36,35          raw key codes, decimal, comma separated\n";
+               "  @34,36,35       raw key codes, decimal, comma separated (2+3)\n";
     for (const vexlor::cli::command& c : vexlor::cli::commands()) {
         std::string left = "  :" + std::string(c.name);
         if (!c.arguments.empty()) {
@@ -61,6 +64,8 @@ void print_usage(std::ostream& out) {
            "standard error) takes the next input line as its answer and a menu the\n"
            "number of its item; every output, text and the message of an error that\n"
            "ends the run is printed as one line (docs/programs.md).\n";
+           "Exit status: 0, or 1 when any line printed an error message (an input error\n"
+           "or a calculator error such as \"Division by Zero\"), 2 for a bad argument.\n";
 }
 
 // Ends the program when standard output has failed: the first write
@@ -116,6 +121,17 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (arg == "--list") {
+            vexlor::cli::list_kind kind{};
+            if (i + 1 >= argc || !vexlor::cli::list_kind_named(argv[i + 1], kind)) {
+                std::cerr << "vexlor-cli: --list needs one of functions, units, constants, variables, settings\n";
+                return 2;
+            }
+            vexlor::cli::session s;
+            vexlor::cli::start_session(s);
+            vexlor::cli::print_list(kind, *s.calc, std::cout);
+            return 0;
+        }
         if (arg == "-e" && i + 1 < argc) {
             lines.emplace_back(argv[++i]);
             from_arguments = true;
@@ -153,7 +169,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        return 0;
+        return s.had_error ? 1 : 0;
     }
     vexlor::cli::line_reader input(0);
     s.read_line = [&input](std::string& out) { return input.next(out) == vexlor::cli::line_status::LINE; };
@@ -167,12 +183,13 @@ int main(int argc, char** argv) {
                 break;
             case vexlor::cli::line_status::TOO_LONG:
                 std::cout << vexlor::cli::too_long_text() << '\n';
+                s.had_error = true;
                 if (output_failed()) {
                     return 1;
                 }
                 break;
             case vexlor::cli::line_status::END:
-                return 0;
+                return s.had_error ? 1 : 0;
             case vexlor::cli::line_status::FAILED:
                 std::cerr << "vexlor-cli: standard input cannot be read: " << std::strerror(input.error()) << '\n';
                 return 1;

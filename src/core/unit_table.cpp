@@ -22,7 +22,11 @@ const unit_entry* unit_at(const unit_tables& tables, int index) {
 
 }  // namespace
 
-void clear_unit_tables(unit_tables& tables) { tables = unit_tables{}; }
+void clear_unit_tables(unit_tables& tables) {
+    const std::uint32_t revision = tables.revision;
+    tables = unit_tables{};
+    tables.revision = revision + 1;
+}
 
 void load_builtin_units(calculator& calc) {
     clear_unit_tables(calc.units);

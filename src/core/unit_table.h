@@ -9,6 +9,7 @@
 // target unit as two such indexes.
 
 #include <array>
+#include <cstdint>
 
 #include "common/bounded_text.h"
 #include "core/value.h"
@@ -56,6 +57,9 @@ struct unit_tables {
     int unit_count = 0;
     std::array<constant_entry, MAX_CONSTANTS> constants{};
     int constant_count = 0;
+    // Counts every change of the properties or units (clearing the tables
+    // included), so that what is built from them can tell it is stale.
+    std::uint32_t revision = 0;
 };
 
 // Empties every table: no properties, every unit slot free, no constants.

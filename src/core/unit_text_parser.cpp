@@ -115,6 +115,7 @@ line_outcome read_property(calculator& calc, unit_tables& tables, std::string_vi
     }
     store_text(tables.properties[index], name);
     ++tables.property_count;
+    ++tables.revision;
     return line_outcome::GO_ON;
 }
 
@@ -170,6 +171,7 @@ line_outcome read_unit(calculator& calc, unit_tables& tables, std::string_view l
     unit.offset = offset;
     unit.property = property;
     ++tables.unit_count;
+    ++tables.revision;
     return line_outcome::GO_ON;
 }
 

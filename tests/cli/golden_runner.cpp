@@ -5,10 +5,13 @@
 //         > LINE     an input line (the text after "> ", exactly)
 //         = TEXT     the next line of standard output ("=" alone: an empty line)
 //         ! TEXT     the next line of standard error
+//         ? N        the exit status (0 when not given)
 //       Every other line is a comment. Trailing blanks count.
 //   golden_runner --help-in BINARY README
 //       Checks that the README shows the usage text, each line indented by
 //       four blanks.
+
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,7 +60,7 @@ int run(const std::string& command, const std::filesystem::path& folder, const s
     const int status = std::system(full.c_str());
     out = read_lines(out_file);
     err = read_lines(err_file);
-    return status;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool compare(const char* stream, const std::vector<std::string>& expected, const std::vector<std::string>& got) {
@@ -81,6 +84,7 @@ int run_golden(const std::filesystem::path& binary, const std::filesystem::path&
     std::string input;
     std::vector<std::string> expected_out;
     std::vector<std::string> expected_err;
+    int expected_status = 0;
     for (const std::string& line : read_lines(golden)) {
         if (line.empty()) {
             continue;
@@ -92,14 +96,16 @@ int run_golden(const std::filesystem::path& binary, const std::filesystem::path&
             expected_out.push_back(rest);
         } else if (line[0] == '!' && (line.size() == 1 || line[1] == ' ')) {
             expected_err.push_back(rest);
+        } else if (line[0] == '?' && line.size() > 2 && line[1] == ' ') {
+            expected_status = std::atoi(rest.c_str());
         }
     }
     std::vector<std::string> out;
     std::vector<std::string> err;
     const int status = run(quoted(binary), folder, input, out, err);
-    bool ok = status == 0;
+    bool ok = status == expected_status;
     if (!ok) {
-        std::cerr << "exit status " << status << '\n';
+        std::cerr << "exit status " << status << ", expected " << expected_status << '\n';
     }
     ok = compare("stdout", expected_out, out) && ok;
     ok = compare("stderr", expected_err, err) && ok;

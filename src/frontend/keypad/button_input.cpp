@@ -53,6 +53,7 @@ tap_outcome button_input(calculator& calc, face_point p, const keypad_context& c
     }
 
     const bool alpha = calc.keypad.alpha.active;
+    bool shift_toggled = false;
     if (alpha) {
         const alpha_key_result r = alpha_key_pressed(calc, index);
         out.result = r.position;
@@ -64,7 +65,13 @@ tap_outcome button_input(calculator& calc, face_point p, const keypad_context& c
             out.value = calc.keypad.alpha.purpose;
         }
     } else {
+        const shift_state before = calc.keypad.shifts;
         out.result = decode_face_key(calc, index, out.repaint);
+        const shift_state& after = calc.keypad.shifts;
+        // A key that did nothing clears the shifts too (only the shift
+        // keys themselves change them and keep them): a shift left on would
+        // give the next key, Escape's AC among them, its shifted meaning.
+        shift_toggled = before.blue != after.blue || before.orange != after.orange || before.hyp != after.hyp;
     }
 
     if (ctx.program_running && !ctx.waiting_for_input) {
@@ -83,7 +90,7 @@ tap_outcome button_input(calculator& calc, face_point p, const keypad_context& c
         }
     }
 
-    if (out.result != KEY_NOTHING) {
+    if (out.result != KEY_NOTHING || (!alpha && !shift_toggled)) {
         clear_shifts_after_key(calc, out.repaint);
     }
     if (out.repaint) {

@@ -9,6 +9,7 @@
 #include "frontend/keypad/find_button.h"
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/plot/plot_picture.h"
+#include "frontend/keypad/shift_keys.h"
 #include "frontend/render/render_face.h"
 #include "frontend/shell/calculator_shell_keys.h"
 #include "frontend/shell/shell_clipboard.h"
@@ -130,6 +131,11 @@ void calculator_shell::key_pressed(const key_press& key) {
     const keyboard_buttons buttons = keyboard_map(calc_, key);
     if (buttons.count == 0 && editor_key_pressed(calc_, key)) {
         return;
+    }
+    // Escape is the plain AC: a pending blue or orange shift would make it
+    // the shifted AC (which clears data), so it goes off first.
+    if (key.key == named_key::ESCAPE && buttons.count > 0 && !calc_.keypad.alpha.active) {
+        clear_shifts_after_key(calc_, false);
     }
     for (int i = 0; i < buttons.count; ++i) {
         const std::optional<button_table_id> table = current_button_table(calc_);

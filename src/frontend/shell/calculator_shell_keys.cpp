@@ -86,13 +86,28 @@ std::optional<int> mode_key(calc_face face, named_key key) {
     }
 }
 
-keyboard_buttons calc_named_key(calc_face face, named_key key) {
+// Backspace deletes the key before the cursor, Delete the key at it, as in
+// every desktop text field. The Del button deletes the key at the cursor, or
+// at the end of the line the key before it.
+keyboard_buttons backspace(const entry_line& line) {
+    if (line.entry_done || line.cursor >= line.count) {
+        return one(BUTTON_DEL);
+    }
+    return line.cursor == 0 ? none() : keyboard_buttons{{BUTTON_LEFT, BUTTON_DEL}, 2};
+}
+
+keyboard_buttons delete_forward(const entry_line& line) {
+    return !line.entry_done && line.cursor < line.count ? one(BUTTON_DEL) : none();
+}
+
+keyboard_buttons calc_named_key(const calculator& calc, calc_face face, named_key key) {
     switch (key) {
         case named_key::ENTER:
             return one(BUTTON_EQUALS);
         case named_key::BACKSPACE:
+            return backspace(calc.entry.line);
         case named_key::DELETE:
-            return one(BUTTON_DEL);
+            return delete_forward(calc.entry.line);
         case named_key::LEFT:
             return one(BUTTON_LEFT);
         case named_key::RIGHT:
@@ -216,7 +231,8 @@ keyboard_buttons keyboard_map(const calculator& calc, const key_press& key) {
         case BASE_MODE:
         case COMP_MODE:
         case STATS_MODE:
-            return key.key == named_key::NONE ? calc_character(face, key.character) : calc_named_key(face, key.key);
+            return key.key == named_key::NONE ? calc_character(face, key.character)
+                                              : calc_named_key(calc, face, key.key);
         case PLOT_MODE:
             return plot_named_key(key.key);
         case PERIODIC_MODE:

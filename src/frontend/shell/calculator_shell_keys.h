@@ -16,10 +16,11 @@
 //   !                   COMP: factorial
 //   ~                   the negative sign (BASE-n: Neg)
 //   = Return Enter      execute (=)
-//   Backspace Delete    Del
+//   Backspace           the key before the cursor (cursor left, Del)
+//   Delete              the key at the cursor (Del, not at the line's end)
 //   Left Right          cursor left and right
 //   Page Up, Page Down  scroll the result line back and on
-//   Escape              AC
+//   Escape              AC, always unshifted (a pending shift goes off first)
 //   F1                  blue shift
 //   F2                  orange shift (COMP)
 //   F3                  Hyp (COMP)

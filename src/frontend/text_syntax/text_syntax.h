@@ -4,17 +4,26 @@
 // The batch front end reads its input lines with it, and the desktop program
 // its clipboard text.
 //
-// The reader reads back what the calculator writes (key_text): for every key
-// sequence, writing it, reading the text and writing the keys read gives the
-// same text again. Where one written text stands for several keys it takes
-// the keys a person most likely meant (docs/text-syntax.md lists the rules):
+// The reader reads back what the calculator writes (write_text): for every
+// key sequence, writing it, reading the text and writing the keys read gives
+// the same text again. Where one written text stands for several keys it
+// takes the keys a person most likely meant (docs/text-syntax.md lists the
+// rules):
 //   - the longest name wins ("(pi)" is π, "sin(" the sine, "^(2)" squared);
+//   - two letters of two names never touch: a run of letters is one name,
+//     and a run no name covers is an unknown name (an input error, with a
+//     suggestion when a name is close); "x y" is the product of x and y;
+//   - names of two or more letters are matched without regard to case, the
+//     exact spelling first, and the usual aliases are read (sqrt, arcsin...);
 //   - "-" is the minus after an operand and the negation sign elsewhere;
 //   - "e" is the exponent mark only inside a number followed by its digits
-//     ("2e5", "1e-3"); anywhere else it is the variable e, "(e)" the constant;
-//   - "i" is the variable i, "(i)" the imaginary unit;
+//     ("2e5", "1e-3"); a lone "e" is Euler's number and a lone "i" the
+//     imaginary unit; the variables e and i are written "$e" and "$i";
 //   - " > " (blanks on both sides) followed by a variable, setting or stored
 //     function is a store, ">" alone the comparison;
+//   - a unit, ">" and a unit is a conversion; a name shared by two units
+//     takes the property both sides share (temperature first);
+//   - "[[1 2][3 4]]" is a matrix, read as the keys of listToMatrix(...);
 //   - in the Base-n face A-F are hexadecimal digits inside a number and "-"
 //     the Base-n negation.
 // It also takes what people type but the calculator never writes: "->" and
@@ -27,6 +36,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,31 +86,61 @@ struct text_name {
 
 inline constexpr int TEXT_UNIT_COUNT = 128;  // the units a conversion key can name
 
-// Everything the reader matches, built once per context. It refers to the
-// unit names of the context's unit tables, so it stays valid while those
-// tables are unchanged.
+// One way of naming a unit in a conversion: its short name, its long name
+// (matched without regard to case) or a usual abbreviation.
+struct unit_spelling {
+    std::string text;  // UTF-8
+    std::uint8_t unit = 0;
+    std::uint8_t kind = 0;  // text_syntax_detail::spelling_kind
+};
+
+// Everything the reader matches, built once per context (cached_vocabulary
+// keeps it while the context is unchanged).
 struct text_vocabulary {
     text_syntax_context context;
     // Names in order of preference among equal texts.
     std::vector<text_name> names;
+    // Names matched without regard to case (their core in lower case) and
+    // the aliases, read only in a text that is not in the written form.
+    std::vector<text_name> folded;
     // Store targets: the name written after " > " and its store key.
     std::vector<text_name> targets;
-    // The 8-bit short name of each unit (empty for a free slot), as the text
-    // forms of conversion keys use them, its UTF-8 form and its property
-    // (-1 for a free slot).
+    // The 8-bit short name of each unit (empty for a free slot), as the
+    // calculator's own key texts use them, and its property (-1 for a free
+    // slot); unit_short and unit_long copies of the 8-bit names.
     std::array<std::string_view, TEXT_UNIT_COUNT> unit_names{};
-    std::array<std::string, TEXT_UNIT_COUNT> unit_text{};
+    std::array<std::string, TEXT_UNIT_COUNT> unit_short{};
+    std::array<std::string, TEXT_UNIT_COUNT> unit_long{};
     std::array<int, TEXT_UNIT_COUNT> unit_property{};
-    int free_unit = -1;  // a unit index without a unit (its name is empty), or -1
+    std::array<bool, TEXT_UNIT_COUNT> unit_preferred{};  // the common reading of a shared name
+    int free_unit = -1;                                  // a unit index without a unit (its name is empty), or -1
+    std::vector<unit_spelling> spellings;
+    // The revision of the unit tables the vocabulary was built from.
+    std::uint32_t units_revision = 0;
     // Indexes of the names whose text (or core) begins with each byte, of
-    // the targets and of the units likewise.
+    // the folded names by their lower-case first byte, of the targets and of
+    // the unit spellings (a long name under both cases of its first byte).
     std::array<std::vector<std::uint16_t>, 256> by_text{};
     std::array<std::vector<std::uint16_t>, 256> by_core{};
+    std::array<std::vector<std::uint16_t>, 256> by_folded{};
     std::array<std::vector<std::uint16_t>, 256> targets_by_text{};
-    std::array<std::vector<std::uint8_t>, 256> units_by_text{};
+    std::array<std::vector<std::uint16_t>, 256> spellings_by_text{};
 };
 
 text_vocabulary build_text_vocabulary(const text_syntax_context& context);
+
+// Whether a vocabulary still reads as one built for `context` would: the
+// same face, decimal mark and unit tables holding the same units.
+bool vocabulary_fits(const text_vocabulary& vocabulary, const text_syntax_context& context);
+
+// A vocabulary kept between readings (the batch front end reads every line
+// with one).
+struct text_vocabulary_cache {
+    std::unique_ptr<text_vocabulary> vocabulary;
+};
+
+// The cached vocabulary, built again only when it does not fit `context`.
+const text_vocabulary& cached_vocabulary(text_vocabulary_cache& cache, const text_syntax_context& context);
 
 // The outcome of reading a text.
 struct text_reading {
@@ -118,10 +158,17 @@ struct text_reading {
     // little more than an excerpt, see common/visible_text.h).
     std::size_t error_column = 0;
     std::string unread;
+    // Set instead when the text holds a run of letters that no name covers
+    // (`unread` is that run), with the closest name when one is close; or
+    // when a matrix does not fit (`problem` says why, `unread` is empty).
+    bool unknown_name = false;
+    std::string suggestion;
+    std::string problem;
 };
 
 text_reading read_text(const text_vocabulary& vocabulary, std::string_view utf8);
 text_reading read_text(const calculator& calc, std::string_view utf8);
+text_reading read_text(text_vocabulary_cache& cache, const calculator& calc, std::string_view utf8);
 
 // "Input Error: " and what was not understood with its column, for a
 // reading that failed. The text quoted is an excerpt with its control bytes
@@ -130,7 +177,11 @@ std::string input_error_text(const text_reading& reading);
 
 // The written form of a key sequence as UTF-8: the text forms of its keys
 // one after the other (key_text), with the Greek letters as their Unicode
-// letters.
+// letters, except that the variables e and i are "$e" and "$i", a blank
+// stands between two keys whose letters would touch ("x y"), an exponent
+// mark not followed by its digits is "$e" (as typed it is the variable
+// e's), and a conversion names a unit by its long name where the short
+// name would read as another unit ("Coulomb>F").
 std::string write_text(std::span<const key_code> keys, const text_syntax_context& context);
 
 }  // namespace vexlor

@@ -12,7 +12,9 @@
 
 #include "common/visible_text.h"
 #include "core/calculator.h"
+#include "expression/entry/entry_line.h"
 #include "expression/tables/key_codes.h"
+#include "expression/tables/key_text.h"
 #include "expression/tables/operator_table.h"
 #include "frontend/text_syntax/text_syntax.h"
 #include "frontend/text_syntax/text_syntax_internal.h"
@@ -31,12 +33,14 @@ enum class reading_pass : std::uint8_t {
     FREE,     // blanks separate; names may be given without their blanks
 };
 
-enum class piece_kind : std::uint8_t { NAME, NUMBER, STORE, CONVERSION, BLANK };
+enum class piece_kind : std::uint8_t { NAME, NUMBER, STORE, CONVERSION, BLANK, CUSTOM };
 
 // One way to read the text from a place on.
 struct piece {
     std::size_t length = 0;
-    int tier = 0;  // 0 ordinary, 1 a conversion between units of two properties, 2 a dropped blank
+    // 0 ordinary, 1 a name matched without regard to case, 2 a conversion
+    // between units of two properties, 3 a dropped blank
+    int tier = 0;
     int rank = 0;  // among equal tiers and lengths, lower first
     piece_kind kind = piece_kind::NAME;
     key_code key = 0;  // NAME, STORE: the key; CONVERSION: the conversion key
@@ -69,38 +73,64 @@ public:
         point_ = v.context.mark == COMMA_POINT ? ',' : '.';
     }
 
-    // All ways of reading on from `at`, best first.
-    void pieces_at(std::size_t at, reading_pass pass, std::vector<piece>& out, bool sorted = true) const {
+    // All ways of reading on from `at` (in no order: `before` ranks them).
+    void pieces_at(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
         out.clear();
         const auto first = static_cast<unsigned char>(text_[at]);
         const auto& bucket = pass == reading_pass::WRITTEN ? v_.by_text[first] : v_.by_core[first];
         for (const std::uint16_t i : bucket) {
             const text_name& n = v_.names[i];
             const std::string& s = pass == reading_pass::WRITTEN ? n.text : n.core;
-            if (starts_with_at(text_, at, s) && (n.role != ROLE_WORD || stands_apart(at, s.size()))) {
-                piece p;
-                p.length = s.size();
-                p.rank = i;
-                p.key = n.key;
-                p.convenience = n.role == ROLE_CONVENIENCE || n.role == ROLE_WORD || s.size() != n.text.size();
-                p.minus = n.role == ROLE_MINUS;
-                out.push_back(p);
+            // The first byte matches by the bucket; the second is a cheap
+            // test before the whole comparison.
+            if (s.size() > 1 && (at + 1 >= text_.size() || text_[at + 1] != s[1])) {
+                continue;
             }
-        }
-        add_numbers(at, out);
-        add_stores(at, pass, out);
-        add_conversions(at, out);
-        if (pass == reading_pass::FREE && is_blank(text_[at])) {
+            if (!starts_with_at(text_, at, s) || (n.role == ROLE_WORD && !stands_apart(at, s.size()))) {
+                continue;
+            }
+            // A one-letter name written between blanks is never the blank
+            // that keeps two letters apart.
+            if (n.role == ROLE_WRITTEN_ONLY && at > 0 && is_ascii_letter(text_[at - 1])) {
+                continue;
+            }
             piece p;
-            p.length = 1;
-            p.tier = 2;
-            p.kind = piece_kind::BLANK;
-            p.convenience = true;
+            p.length = s.size();
+            p.rank = i;
+            p.key = n.key;
+            p.convenience = n.role == ROLE_CONVENIENCE || n.role == ROLE_WORD || s.size() != n.text.size();
+            p.minus = n.role == ROLE_MINUS;
             out.push_back(p);
         }
-        if (sorted) {
-            std::sort(out.begin(), out.end(), before);
+        if (pass == reading_pass::FREE) {
+            add_folded(at, out);
         }
+        add_numbers(at, out);
+        add_custom_call(at, out);
+        add_stores(at, pass, out);
+        add_conversions(at, pass, out);
+        const bool separator = pass == reading_pass::WRITTEN && text_[at] == ' ' && at > 0 &&
+                               is_ascii_letter(text_[at - 1]) && at + 1 < text_.size() &&
+                               (is_ascii_letter(text_[at + 1]) || text_[at + 1] == ' ');
+        if ((pass == reading_pass::FREE && is_blank(text_[at])) || separator) {
+            piece p;
+            p.length = 1;
+            p.tier = 3;
+            p.kind = piece_kind::BLANK;
+            p.convenience = !separator;
+            out.push_back(p);
+        }
+    }
+
+    static bool hex_or_suffix(char c) { return is_hex_letter(c) || is_suffix(c); }
+
+    // Whether a piece may end at `end`: never between two letters, except
+    // in the Base-n face between two of the digits A-F and the suffixes.
+    [[nodiscard]] bool may_end_at(std::size_t end) const {
+        if (end == 0 || end >= text_.size() || !is_ascii_letter(text_[end - 1]) || !is_ascii_letter(text_[end])) {
+            return true;
+        }
+        return v_.context.base_n && hex_or_suffix(text_[end - 1]) && hex_or_suffix(text_[end]);
     }
 
     [[nodiscard]] bool base_n() const { return v_.context.base_n; }
@@ -109,6 +139,15 @@ public:
     void number_keys(std::size_t at, std::size_t length, std::vector<key_code>& keys) const {
         for (std::size_t i = at; i < at + length; ++i) {
             keys.push_back(number_char_key(text_[i]));
+        }
+    }
+
+    // The keys of a custom call piece.
+    void custom_keys(std::size_t at, const piece& p, std::vector<key_code>& keys) const {
+        keys.push_back(p.key);
+        const std::size_t name_end = at + p.length - (p.key == KEY_FUNC2 ? 2 : 1);
+        for (std::size_t i = at + 1; i < name_end; ++i) {
+            keys.push_back(name_char_key(static_cast<unsigned char>(text_[i])));
         }
     }
 
@@ -230,44 +269,146 @@ private:
         }
     }
 
+    // "$name(" and "$name()": a call of the custom function of that name
+    // (the variables "$e" and "$i" are not calls).
+    void add_custom_call(std::size_t at, std::vector<piece>& out) const {
+        if (text_[at] != '$') {
+            return;
+        }
+        std::size_t end = at + 1;
+        while (end < text_.size() && end - at - 1 < CUSTOM_NAME_LIMIT &&
+               (is_ascii_letter(text_[end]) || is_digit(text_[end]) || text_[end] == '_')) {
+            ++end;
+        }
+        const std::string_view name = text_.substr(at + 1, end - at - 1);
+        if (name == "e" || name == "i" || end >= text_.size() || text_[end] != '(') {
+            return;
+        }
+        piece p;
+        p.kind = piece_kind::CUSTOM;
+        p.key = KEY_FUNC1;
+        p.length = end + 1 - at;
+        out.push_back(p);
+        if (end + 1 < text_.size() && text_[end + 1] == ')') {
+            p.key = KEY_FUNC2;
+            p.length = end + 2 - at;
+            out.push_back(p);
+        }
+    }
+
+    // The names of two or more letters in any case, and the aliases.
+    void add_folded(std::size_t at, std::vector<piece>& out) const {
+        const auto first = static_cast<unsigned char>(lower_ascii(text_[at]));
+        for (const std::uint16_t i : v_.by_folded[first]) {
+            const text_name& n = v_.folded[i];
+            if (text_.size() - at < n.core.size() || !equal_ignoring_case(text_.substr(at, n.core.size()), n.core) ||
+                (n.role == ROLE_WORD && !stands_apart(at, n.core.size()))) {
+                continue;
+            }
+            piece p;
+            p.length = n.core.size();
+            p.tier = 1;
+            p.rank = i;
+            p.key = n.key;
+            p.convenience = true;
+            p.minus = false;
+            out.push_back(p);
+        }
+    }
+
+    // The unit spellings that match at `at`, grouped by their length: the
+    // units each length may mean. In the written form only the short and
+    // long names as written count.
+    struct spelled {
+        std::size_t length = 0;
+        unit_candidates units;
+        bool exact = true;    // no alias, no shared short name and no long name in another case
+        bool shared = false;  // a short name several units share
+    };
+    int spellings_at(std::size_t at, reading_pass pass, std::array<spelled, 8>& found) const {
+        int count = 0;
+        if (at >= text_.size()) {
+            return 0;
+        }
+        for (const std::uint16_t i : v_.spellings_by_text[static_cast<unsigned char>(text_[at])]) {
+            const unit_spelling& s = v_.spellings[i];
+            if (text_.size() - at < s.text.size()) {
+                continue;
+            }
+            const std::string_view here = text_.substr(at, s.text.size());
+            const bool exact = here == s.text;
+            if (!exact && !(s.kind == SPELLING_LONG && equal_ignoring_case(here, s.text))) {
+                continue;
+            }
+            const bool as_written = exact && (s.kind == SPELLING_SHORT || s.kind == SPELLING_LONG);
+            if (pass == reading_pass::WRITTEN && !as_written && !(exact && s.kind == SPELLING_SHARED)) {
+                continue;
+            }
+            int k = 0;
+            while (k < count && found[static_cast<std::size_t>(k)].length != s.text.size()) {
+                ++k;
+            }
+            if (k == count) {
+                if (count == static_cast<int>(found.size())) {
+                    continue;
+                }
+                found[static_cast<std::size_t>(count)] = spelled{};
+                found[static_cast<std::size_t>(count)].length = s.text.size();
+                ++count;
+            }
+            found[static_cast<std::size_t>(k)].units.add(s.unit);
+            found[static_cast<std::size_t>(k)].exact = found[static_cast<std::size_t>(k)].exact && as_written;
+            found[static_cast<std::size_t>(k)].shared =
+                found[static_cast<std::size_t>(k)].shared || s.kind == SPELLING_SHARED;
+        }
+        return count;
+    }
+
     // A unit, ">" and a unit, without blanks. A conversion between units of
     // one property comes before the names; one between two properties, or
     // from or to a free unit slot (written with an empty name), only where
-    // nothing else reads.
-    void add_conversions(std::size_t at, std::vector<piece>& out) const {
-        const auto add = [&](int from, int to, std::size_t end) {
-            piece p;
-            p.length = end - at;
-            p.tier = from != v_.free_unit && v_.unit_property[static_cast<std::size_t>(from)] ==
-                                                 v_.unit_property[static_cast<std::size_t>(to)]
-                         ? 0
-                         : 1;
-            p.rank = 1 << 20;
-            p.kind = piece_kind::CONVERSION;
-            p.key = conversion_key(from, to);
-            out.push_back(p);
-        };
-        const auto add_to_units = [&](int from, std::size_t to_at) {
-            if (v_.free_unit >= 0) {
-                add(from, v_.free_unit, to_at);
-            }
-            if (to_at >= text_.size()) {
-                return;
-            }
-            for (const std::uint8_t to : v_.units_by_text[static_cast<unsigned char>(text_[to_at])]) {
-                if (starts_with_at(text_, to_at, v_.unit_text[to])) {
-                    add(from, to, to_at + v_.unit_text[to].size());
-                }
-            }
-        };
-        if (text_[at] == '>' && v_.free_unit >= 0) {
-            add_to_units(v_.free_unit, at + 1);
+    // nothing else reads. A name several units share means the units of
+    // the property both sides share.
+    void add_conversions(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
+        if (v_.context.units == nullptr) {
+            return;
         }
-        for (const std::uint8_t from : v_.units_by_text[static_cast<unsigned char>(text_[at])]) {
-            const std::string& from_text = v_.unit_text[from];
-            const std::size_t arrow = at + from_text.size();
-            if (starts_with_at(text_, at, from_text) && arrow < text_.size() && text_[arrow] == '>') {
-                add_to_units(from, arrow + 1);
+        std::array<spelled, 8> from{};
+        int from_count = spellings_at(at, pass, from);
+        if (text_[at] == '>' && v_.free_unit >= 0 && from_count < static_cast<int>(from.size())) {
+            spelled f;
+            f.units.add(v_.free_unit);
+            from[static_cast<std::size_t>(from_count++)] = f;
+        }
+        for (int a = 0; a < from_count; ++a) {
+            const spelled& f = from[static_cast<std::size_t>(a)];
+            const std::size_t arrow = at + f.length;
+            if (arrow >= text_.size() || text_[arrow] != '>') {
+                continue;
+            }
+            std::array<spelled, 8> to{};
+            int to_count = spellings_at(arrow + 1, pass, to);
+            if (v_.free_unit >= 0 && to_count < static_cast<int>(to.size())) {
+                spelled t;
+                t.units.add(v_.free_unit);
+                to[static_cast<std::size_t>(to_count++)] = t;
+            }
+            for (int b = 0; b < to_count; ++b) {
+                const spelled& t = to[static_cast<std::size_t>(b)];
+                const unit_pair pair = choose_units(f.units, t.units, v_);
+                // A shared short name ("C") is never written; as typed it
+                // names a conversion of one property ("100C>F").
+                if (pass == reading_pass::WRITTEN && (f.shared || t.shared) && !pair.same_property) {
+                    continue;
+                }
+                piece p;
+                p.length = arrow + 1 + t.length - at;
+                p.tier = pair.same_property ? 0 : 2;
+                p.rank = 1 << 20;
+                p.kind = piece_kind::CONVERSION;
+                p.key = conversion_key(pair.from, pair.to);
+                p.convenience = !f.exact || !t.exact;
+                out.push_back(p);
             }
         }
     }
@@ -363,13 +504,23 @@ text_reading failure_at(std::string_view text, std::size_t at) {
 bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_reading& out, std::size_t& stuck_at) {
     const std::size_t n = text.size();
     std::vector<piece> pieces;
-    // readable[i]: the text from i on can be read.
+    // readable[i]: the text from i on can be read; chosen[i] then the piece
+    // read there, the first by preference after which the rest reads.
     std::vector<char> readable(n + 1, 0);
+    std::vector<piece> chosen(n);
     readable[n] = 1;
     for (std::size_t at = n; at-- > 0;) {
-        rd.pieces_at(at, pass, pieces, false);
-        readable[at] = static_cast<char>(
-            std::any_of(pieces.begin(), pieces.end(), [&](const piece& p) { return readable[at + p.length] != 0; }));
+        rd.pieces_at(at, pass, pieces);
+        const piece* best = nullptr;
+        for (const piece& p : pieces) {
+            if (readable[at + p.length] != 0 && rd.may_end_at(at + p.length) && (best == nullptr || before(p, *best))) {
+                best = &p;
+            }
+        }
+        if (best != nullptr) {
+            readable[at] = 1;
+            chosen[at] = *best;
+        }
     }
     if (readable[0] == 0) {
         // The furthest place any reading from the start gets to.
@@ -383,9 +534,11 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
                 continue;
             }
             stuck_at = at;
-            rd.pieces_at(at, pass, pieces, false);
+            rd.pieces_at(at, pass, pieces);
             for (const piece& p : pieces) {
-                reached[at + p.length] = 1;
+                if (rd.may_end_at(at + p.length)) {
+                    reached[at + p.length] = 1;
+                }
             }
         }
         return false;
@@ -395,10 +548,7 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
     out.written_form = pass == reading_pass::WRITTEN;
     std::size_t at = 0;
     while (at < n) {
-        rd.pieces_at(at, pass, pieces);
-        const auto chosen =
-            std::find_if(pieces.begin(), pieces.end(), [&](const piece& p) { return readable[at + p.length] != 0; });
-        const piece& p = *chosen;
+        const piece& p = chosen[at];
         out.convenience = out.convenience || p.convenience;
         switch (p.kind) {
             case piece_kind::NUMBER:
@@ -416,6 +566,9 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
             case piece_kind::CONVERSION:
                 out.keys.push_back(p.key);
                 break;
+            case piece_kind::CUSTOM:
+                rd.custom_keys(at, p, out.keys);
+                break;
             case piece_kind::BLANK:
                 break;
         }
@@ -431,6 +584,37 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
     return true;
 }
 
+// The reading of a text without matrix literals.
+text_reading read_plain(const text_vocabulary& vocabulary, std::string_view utf8) {
+    const reader rd(vocabulary, utf8);
+    text_reading out;
+    std::size_t stuck_at = 0;
+    if (read_pass(rd, utf8, reading_pass::WRITTEN, out, stuck_at) ||
+        read_pass(rd, utf8, reading_pass::FREE, out, stuck_at)) {
+        return out;
+    }
+    // Stuck in a run of letters: that run is a name nobody knows.
+    if (stuck_at < utf8.size() && is_ascii_letter(utf8[stuck_at])) {
+        std::size_t begin = stuck_at;
+        while (begin > 0 && is_ascii_letter(utf8[begin - 1])) {
+            --begin;
+        }
+        std::size_t end = stuck_at;
+        while (end < utf8.size() && is_ascii_letter(utf8[end])) {
+            ++end;
+        }
+        if (end - begin >= 2) {
+            text_reading r;
+            r.unknown_name = true;
+            r.error_column = column_of(utf8, begin);
+            r.unread = std::string(utf8.substr(begin, end - begin));
+            r.suggestion = suggest_name(vocabulary, r.unread);
+            return r;
+        }
+    }
+    return failure_at(utf8, stuck_at);
+}
+
 }  // namespace
 
 text_reading read_text(const text_vocabulary& vocabulary, std::string_view utf8) {
@@ -440,21 +624,52 @@ text_reading read_text(const text_vocabulary& vocabulary, std::string_view utf8)
     if (const std::size_t bad = first_bad_utf8(utf8); bad != utf8.size()) {
         return failure_at(utf8, bad);
     }
-    const reader rd(vocabulary, utf8);
-    text_reading out;
-    std::size_t stuck_at = 0;
-    if (read_pass(rd, utf8, reading_pass::WRITTEN, out, stuck_at) ||
-        read_pass(rd, utf8, reading_pass::FREE, out, stuck_at)) {
-        return out;
+    if (utf8.find("[[") == std::string_view::npos) {
+        return read_plain(vocabulary, utf8);
     }
-    return failure_at(utf8, stuck_at);
+    const matrix_rewrite m = rewrite_matrix_literals(utf8, vocabulary.context.mark == COMMA_POINT ? '.' : ',');
+    if (!m.problem.empty()) {
+        text_reading r = failure_at(utf8, m.problem_at);
+        r.problem = m.problem + " at column " + std::to_string(r.error_column);
+        return r;
+    }
+    if (!m.rewritten) {
+        return read_plain(vocabulary, utf8);
+    }
+    text_reading r = read_plain(vocabulary, m.text);
+    if (r.ok) {
+        r.written_form = false;
+        r.convenience = true;
+        if (r.keys.size() > static_cast<std::size_t>(ENTRY_KEY_LIMIT)) {
+            text_reading f;
+            f.problem = "the matrix takes " + std::to_string(r.keys.size()) + " keys, more than the " +
+                        std::to_string(ENTRY_KEY_LIMIT) + " of the entry line";
+            return f;
+        }
+    }
+    return r;
 }
 
 text_reading read_text(const calculator& calc, std::string_view utf8) {
     return read_text(build_text_vocabulary(text_syntax_context_of(calc)), utf8);
 }
 
+text_reading read_text(text_vocabulary_cache& cache, const calculator& calc, std::string_view utf8) {
+    return read_text(cached_vocabulary(cache, text_syntax_context_of(calc)), utf8);
+}
+
 std::string input_error_text(const text_reading& reading) {
+    if (!reading.problem.empty()) {
+        return "Input Error: " + reading.problem;
+    }
+    if (reading.unknown_name) {
+        std::string s =
+            "Input Error: unknown name \"" + reading.unread + "\" at column " + std::to_string(reading.error_column);
+        if (!reading.suggestion.empty()) {
+            s += ", did you mean \"" + reading.suggestion + "\"?";
+        }
+        return s;
+    }
     return "Input Error: \"" + visible_utf8(reading.unread) + "\" at column " + std::to_string(reading.error_column);
 }
 

@@ -1,10 +1,13 @@
 // The vocabulary of the text reader: the written form of every key that
-// stands for itself in a text, the store targets, the conversion units and
-// the conveniences people type.
+// stands for itself in a text, the store targets, the conversion units, the
+// conveniences people type, the names matched without regard to case and
+// the aliases; and the writer.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/charset.h"
 #include "core/calculator.h"
@@ -32,7 +35,7 @@ struct convenience {
     std::string_view text;
     key_code key;
 };
-constexpr std::array<convenience, 7> conveniences{{
+constexpr std::array<convenience, 10> conveniences{{
     {"\u03c0", KEY_PI},
     {"pi", KEY_PI},
     {"Ans", KEY_ANS},
@@ -40,6 +43,38 @@ constexpr std::array<convenience, 7> conveniences{{
     {"\u00d7", KEY_MULTIPLY},
     {"\u00b7", KEY_MULTIPLY},
     {"\u00f7", KEY_DIVIDE},
+    // A lone e and a lone i (two letters of two names never touch).
+    {"e", KEY_E_CONSTANT},
+    {"i", KEY_IMAGINARY},
+    {"rand", KEY_RAND_NUM},
+}};
+
+// The variables e and i, written so that a lone e and i can be the
+// constants.
+constexpr int MEMORY_E = 40;
+constexpr int MEMORY_I = 44;
+constexpr std::string_view VARIABLE_E_TEXT = "$e";
+constexpr std::string_view VARIABLE_I_TEXT = "$i";
+
+// Names people use for functions the calculator names otherwise: the alias
+// and the written text of the key it stands for. Matched without regard to
+// case, like every name of two or more letters.
+struct alias {
+    std::string_view text;
+    std::string_view written;
+};
+constexpr std::array<alias, 31> aliases{{
+    {"sqrt", "sqRt "},      {"cbrt", "cubeRt "},     {"arcsin(", "asin("},
+    {"arccos(", "acos("},   {"arctan(", "atan("},    {"arsinh(", "asinh("},
+    {"arcosh(", "acosh("},  {"artanh(", "atanh("},   {"arcsinh(", "asinh("},
+    {"arccosh(", "acosh("}, {"arctanh(", "atanh("},  {"exp", "e^"},
+    {"log10(", "log("},     {"int(", "iPart("},      {"frac(", "fPart("},
+    {"sgn(", "Sign("},      {"ceiling(", "Ceil("},   {"re(", "Real("},
+    {"im(", "Imag("},       {"arg(", "Angle("},      {"identity(", "Iden("},
+    {"sum(", "listSum("},   {"mean(", "listMean("},  {"median(", "listMedian("},
+    {"product(", "Prod("},  {"summation(", "Summ("}, {"matrixToList(", "matixToList("},
+    {"transpose(", "^T"},   {"tr(", "Trace("},       {"\u00b2", "^(2)"},
+    {"\u00b3", "^(3)"},
 }};
 
 // The operand keys and brackets of fixed text (the number characters are
@@ -86,12 +121,85 @@ void add_name(text_vocabulary& v, std::string text, key_code key, name_role role
     v.names.push_back(std::move(n));
 }
 
+// The memory index a key recalls, or -1.
+int recalled_memory(key_code key) {
+    if (key >= KEY_RECALL_MEMORY && key < KEY_RECALL_MEMORY + MEMORY_INDEX_FIRST_LIST) {
+        return key - KEY_RECALL_MEMORY;
+    }
+    if (key >= KEY_RECALL_MEMORY_WIDE && key < KEY_RECALL_MEMORY_WIDE + MEMORY_INDEX_FIRST_PROGRAM_FUNCTION) {
+        return key - KEY_RECALL_MEMORY_WIDE;
+    }
+    return -1;
+}
+
+std::string written_key_text(key_code key, const key_text_context& context) {
+    const int memory = recalled_memory(key);
+    if (memory == MEMORY_E) {
+        return std::string(VARIABLE_E_TEXT);
+    }
+    if (memory == MEMORY_I) {
+        return std::string(VARIABLE_I_TEXT);
+    }
+    return to_utf8(key_text(key, context).view());
+}
+
 void add_key(text_vocabulary& v, key_code key) {
-    add_name(v, to_utf8(key_text(key, text_context_of(v)).view()), key, ROLE_PLAIN);
+    add_name(v, written_key_text(key, text_context_of(v)), key, ROLE_PLAIN);
+}
+
+int letter_count(std::string_view s) { return static_cast<int>(std::count_if(s.begin(), s.end(), is_ascii_letter)); }
+
+std::string lower_text(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), lower_ascii);
+    return out;
+}
+
+// The names of two or more letters in lower case, then the aliases.
+void add_folded_names(text_vocabulary& v) {
+    for (const text_name& n : v.names) {
+        if (n.role != ROLE_WRITTEN_ONLY && n.role != ROLE_MINUS && letter_count(n.core) >= 2) {
+            text_name f = n;
+            f.core = lower_text(n.core);
+            v.folded.push_back(std::move(f));
+        }
+    }
+    for (const alias& a : aliases) {
+        const auto target =
+            std::find_if(v.names.begin(), v.names.end(), [&](const text_name& n) { return n.text == a.written; });
+        if (target == v.names.end()) {
+            continue;
+        }
+        text_name f;
+        f.text = std::string(a.text);
+        f.core = lower_text(a.text);
+        f.key = target->key;
+        f.role = ROLE_CONVENIENCE;
+        v.folded.push_back(std::move(f));
+    }
+}
+
+// The memory index a key stores into, or -1.
+int stored_memory(key_code key) {
+    if (key >= KEY_STORE_MEMORY && key < KEY_STORE_MEMORY + MEMORY_INDEX_FIRST_LIST) {
+        return key - KEY_STORE_MEMORY;
+    }
+    if (key >= KEY_STORE_MEMORY_WIDE && key < KEY_STORE_MEMORY_WIDE + MEMORY_INDEX_FIRST_PROGRAM_FUNCTION) {
+        return key - KEY_STORE_MEMORY_WIDE;
+    }
+    return -1;
+}
+
+std::string written_store_text(key_code key, const key_text_context& context) {
+    const int memory = stored_memory(key);
+    if (memory == MEMORY_E || memory == MEMORY_I) {
+        return " > " + std::string(memory == MEMORY_E ? VARIABLE_E_TEXT : VARIABLE_I_TEXT);
+    }
+    return to_utf8(key_text(key, context).view());
 }
 
 void add_target(text_vocabulary& v, key_code store_key) {
-    const std::string text = to_utf8(key_text(store_key, text_context_of(v)).view());
+    const std::string text = written_store_text(store_key, text_context_of(v));
     constexpr std::string_view marker = " > ";
     if (text.size() <= marker.size() || text.substr(0, marker.size()) != marker) {
         return;
@@ -123,29 +231,6 @@ void add_operator_keys(text_vocabulary& v) {
     }
 }
 
-void add_units(text_vocabulary& v) {
-    v.unit_property.fill(-1);
-    if (v.context.units == nullptr) {
-        return;
-    }
-    const unit_tables& units = *v.context.units;
-    for (std::size_t i = 0; i < v.unit_names.size() && i < units.units.size(); ++i) {
-        const unit_entry& u = units.units[i];
-        if (u.is_free() || u.short_name.empty()) {
-            continue;
-        }
-        v.unit_names[i] = u.short_name.view();
-        v.unit_text[i] = to_utf8(u.short_name.view());
-        v.unit_property[i] = u.property;
-    }
-    for (std::size_t i = 0; i < v.unit_names.size(); ++i) {
-        if (v.unit_names[i].empty()) {
-            v.free_unit = static_cast<int>(i);
-            break;
-        }
-    }
-}
-
 void index_by_first_byte(text_vocabulary& v) {
     for (std::size_t i = 0; i < v.names.size(); ++i) {
         const text_name& n = v.names[i];
@@ -154,12 +239,19 @@ void index_by_first_byte(text_vocabulary& v) {
             v.by_core[static_cast<unsigned char>(n.core[0])].push_back(static_cast<std::uint16_t>(i));
         }
     }
+    for (std::size_t i = 0; i < v.folded.size(); ++i) {
+        v.by_folded[static_cast<unsigned char>(v.folded[i].core[0])].push_back(static_cast<std::uint16_t>(i));
+    }
     for (std::size_t i = 0; i < v.targets.size(); ++i) {
         v.targets_by_text[static_cast<unsigned char>(v.targets[i].text[0])].push_back(static_cast<std::uint16_t>(i));
     }
-    for (std::size_t i = 0; i < v.unit_text.size(); ++i) {
-        if (!v.unit_text[i].empty()) {
-            v.units_by_text[static_cast<unsigned char>(v.unit_text[i][0])].push_back(static_cast<std::uint8_t>(i));
+    for (std::size_t i = 0; i < v.spellings.size(); ++i) {
+        const unit_spelling& s = v.spellings[i];
+        const auto first = static_cast<unsigned char>(s.text[0]);
+        v.spellings_by_text[first].push_back(static_cast<std::uint16_t>(i));
+        if (s.kind == SPELLING_LONG && is_ascii_letter(s.text[0])) {
+            const auto other = static_cast<unsigned char>(first ^ 0x20);
+            v.spellings_by_text[other].push_back(static_cast<std::uint16_t>(i));
         }
     }
 }
@@ -177,7 +269,7 @@ text_syntax_context text_syntax_context_of(const calculator& calc) {
 text_vocabulary build_text_vocabulary(const text_syntax_context& context) {
     text_vocabulary v;
     v.context = context;
-    add_units(v);
+    add_unit_spellings(v);
     // Operators first, so that among equal texts the operator key of the
     // keypad comes before a plot form of the same function (fnMin( is 475
     // before 1999).
@@ -212,11 +304,44 @@ text_vocabulary build_text_vocabulary(const text_syntax_context& context) {
     }
     for (const convenience& c : conveniences) {
         const bool word = c.text.front() >= 'A' && c.text.front() <= 'z';
-        add_name(v, std::string(c.text), c.key, word ? ROLE_WORD : ROLE_CONVENIENCE);
+        add_name(v, std::string(c.text), c.key, word && c.text.size() > 1 ? ROLE_WORD : ROLE_CONVENIENCE);
     }
+    add_folded_names(v);
     index_by_first_byte(v);
+    if (context.units != nullptr) {
+        v.units_revision = context.units->revision;
+    }
     return v;
 }
+
+bool vocabulary_fits(const text_vocabulary& v, const text_syntax_context& context) {
+    if (v.context.base_n != context.base_n || v.context.mark != context.mark || v.context.units != context.units) {
+        return false;
+    }
+    return context.units == nullptr || v.units_revision == context.units->revision;
+}
+
+const text_vocabulary& cached_vocabulary(text_vocabulary_cache& cache, const text_syntax_context& context) {
+    if (!cache.vocabulary || !vocabulary_fits(*cache.vocabulary, context)) {
+        cache.vocabulary = std::make_unique<text_vocabulary>(build_text_vocabulary(context));
+    }
+    return *cache.vocabulary;
+}
+
+namespace {
+
+bool is_digit_key(key_code k) {
+    const token_info t = decode_key_code(k);
+    return t.kind == TOK_CHAR && t.name.view().size() == 1 && t.name.view()[0] >= '0' && t.name.view()[0] <= '9';
+}
+
+bool hex_or_suffix_char(char c) { return (c >= 'A' && c <= 'F') || c == 'd' || c == 'h' || c == 'b' || c == 'o'; }
+
+bool is_written_only_letter(std::string_view text) {
+    return text.size() == 3 && text[0] == ' ' && is_ascii_letter(text[1]) && text[2] == ' ';
+}
+
+}  // namespace
 
 std::string write_text(std::span<const key_code> keys, const text_syntax_context& context) {
     std::array<std::string_view, TEXT_UNIT_COUNT> unit_names{};
@@ -230,9 +355,45 @@ std::string write_text(std::span<const key_code> keys, const text_syntax_context
     key_text_context k;
     k.mark = context.mark;
     k.unit_names = unit_names;
+    const char point = context.mark == COMMA_POINT ? ',' : '.';
     std::string out;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        out += to_utf8(key_text(keys, i, k).view());
+        const key_code key = keys[i];
+        std::string text;
+        const token_info t = decode_key_code(key);
+        if (t.kind == TOK_CONVERSION) {
+            text = conversion_text(t.from_unit, t.to_unit, context);
+        } else if (key == KEY_EXPONENT) {
+            // The exponent mark reads as one only inside a number, before
+            // its digits.
+            const bool after_mantissa =
+                !context.base_n && !out.empty() && ((out.back() >= '0' && out.back() <= '9') || out.back() == point);
+            const bool digits_follow = (i + 1 < keys.size() && is_digit_key(keys[i + 1])) ||
+                                       (i + 2 < keys.size() && keys[i + 1] == KEY_NEG && is_digit_key(keys[i + 2]));
+            text = after_mantissa && digits_follow ? "e" : std::string(VARIABLE_E_TEXT);
+        } else {
+            text = to_utf8(key_text(keys, i, k).view());
+            if (const int m = recalled_memory(key); m == MEMORY_E || m == MEMORY_I) {
+                text = written_key_text(key, k);
+            } else if (const int st = stored_memory(key); st == MEMORY_E || st == MEMORY_I) {
+                text = written_store_text(key, k);
+            } else if (key == KEY_FUNC1 || key == KEY_FUNC2) {
+                text.insert(0, "$");  // a name of the user's own
+            }
+        }
+        if (text.empty()) {
+            continue;
+        }
+        // Two letters of two keys never touch, except in the Base-n face
+        // the digits A-F and the base suffixes (read there as numbers
+        // whatever keys wrote them).
+        if (!out.empty() && is_ascii_letter(out.back())) {
+            const bool hex = context.base_n && hex_or_suffix_char(out.back()) && hex_or_suffix_char(text.front());
+            if ((is_ascii_letter(text.front()) && !hex) || is_written_only_letter(text)) {
+                out += ' ';
+            }
+        }
+        out += text;
     }
     return out;
 }

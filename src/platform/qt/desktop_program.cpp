@@ -1,8 +1,15 @@
 #include "platform/qt/desktop_program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "platform/qt/desktop_folders.h"
 #include "platform/qt/face_window.h"
@@ -16,6 +23,63 @@ namespace {
 // How long a second start waits for the first copy to answer.
 constexpr int ACTIVATION_TIMEOUT_MS = 3000;
 
+// The write end of the pipe the signal handler wakes the event loop with.
+// A signal handler can reach nothing else; this is its only state.
+int signal_pipe_write = -1;
+
+void on_ending_signal(int /*signal*/) {
+    const char byte = 1;
+    // Nothing useful can be done in a handler if the pipe is full.
+    [[maybe_unused]] const ssize_t written = ::write(signal_pipe_write, &byte, 1);
+}
+
+// While it lives, the ending signals quit the event loop (through a pipe
+// watched by the loop, since a handler may do almost nothing).
+class ending_signals {
+public:
+    ending_signals() {
+        if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+            return;
+        }
+        signal_pipe_write = pipe_[1];
+        notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+            char buffer[16];
+            while (::read(pipe_[0], buffer, sizeof buffer) > 0) {
+            }
+            QApplication::quit();
+        });
+        struct sigaction action {};
+        action.sa_handler = on_ending_signal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
+            ::sigaction(s, &action, nullptr);
+        }
+    }
+    ~ending_signals() {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
+            ::sigaction(s, &action, nullptr);
+        }
+        notifier_.reset();
+        signal_pipe_write = -1;
+        for (const int fd : pipe_) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    ending_signals(const ending_signals&) = delete;
+    ending_signals& operator=(const ending_signals&) = delete;
+
+private:
+    std::array<int, 2> pipe_{-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
 }  // namespace
 
 int run_desktop_program(int& argc, char** argv, const shell_factory& make_shell) {
@@ -23,8 +87,13 @@ int run_desktop_program(int& argc, char** argv, const shell_factory& make_shell)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexlor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vexlor"));
+    // No display name: Qt would add it to every window title ("Vexlor (n=0)
+    // — Vexlor").
     QApplication::setDesktopFileName(QStringLiteral("vexlor"));
+    // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal, a logout)
+    // end the program as closing its window does, saving the settings; a
+    // signal before the event loop runs ends it as soon as it does.
+    const ending_signals signals_watch;
 
     const desktop_folders folders = folders_for(read_desktop_environment());
     single_instance instance(folders.runtime);

@@ -257,7 +257,7 @@ TEST(key_dispatch_comp, mode_buttons) {
         EXPECT_EQ(s.tap(key).result, KEY_NOTHING);
         EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
     }
-    EXPECT_TRUE(s.t.calc.keypad.shifts.blue);
+    EXPECT_FALSE(s.t.calc.keypad.shifts.blue);  // a key that did nothing clears the shifts
     // SETUP opens Setup Options (cancelled here unscripted).
     EXPECT_EQ(s.tap(MODE_SETUP).result, KEY_DONE);
     EXPECT_EQ(s.t.sys.dialogs.back().caption, "Setup Options");

@@ -90,7 +90,7 @@ TEST_F(button_input_test, the_unlabelled_base_n_key_clicks_and_presses_but_yield
     EXPECT_EQ(out.route, tap_route::NONE);
     EXPECT_EQ(t.sys.sounds.size(), 1U);
     EXPECT_TRUE(t.calc.keypad.pressed.shown);
-    EXPECT_TRUE(t.calc.keypad.shifts.blue);  // -1 leaves the shift on
+    EXPECT_FALSE(t.calc.keypad.shifts.blue);  // a key that did nothing clears the shifts too
 }
 
 TEST_F(button_input_test, the_blue_shift_key_twice_turns_it_off_and_does_nothing_else) {

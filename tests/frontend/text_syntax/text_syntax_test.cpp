@@ -43,18 +43,20 @@ TEST_F(TextSyntax, ReadsTheKeysAPersonMeansWhereTheWrittenFormIsAmbiguous) {
         {"2*-3", {34, 31, 17, 35}},
         {"(1)-x", {3, 33, 4, 37, 859}},
         {"3!-1", {35, 18, 37, 33}},
-        // "e": the exponent mark inside a number before its digits, else the
-        // variable; "E" the number character E; "(e)" the constant.
+        // "e": the exponent mark inside a number before its digits, else
+        // Euler's number; "E" the number character E; "$e" the variable.
         {"1e-5", {33, 40, 17, 29}},
         {"2e5", {34, 40, 29}},
         {"1.5E3", {33, 39, 29, 515, 35}},
-        {"2e", {34, 840}},
-        {"2e-x", {34, 840, 37, 859}},
-        {"e5", {840, 29}},
+        {"2e", {34, 217}},
+        {"2e-x", {34, 217, 37, 859}},
+        {"e5", {217, 29}},
+        {"2$e", {34, 840}},
         {"(e)", {217}},
         {"e^(2)", {111, 3, 34, 4}},
-        // "i" the variable, "(i)" the imaginary unit.
-        {"2i", {34, 844}},
+        // "i" and "(i)" the imaginary unit, "$i" the variable.
+        {"2i", {34, 120}},
+        {"$i", {844}},
         {"2(i)", {34, 120}},
         // The longest name wins.
         {"x^(2)", {859, 9}},
@@ -89,7 +91,6 @@ TEST_F(TextSyntax, TakesWhatPeopleTypeButTheCalculatorNeverWrites) {
     const std::vector<reading_case> cases = {
         {"2pi", {34, 117}},
         {"π/2", {117, 32, 34}},
-        {"pix", {851, 844, 859}},  // "pi" only apart from other letters
         {"Ans*2", {41, 31, 34}},
         {"5->x", {29, 959}},
         {"5 -> x", {29, 959}},
@@ -101,7 +102,7 @@ TEST_F(TextSyntax, TakesWhatPeopleTypeButTheCalculatorNeverWrites) {
         {"2 + 3", {34, 36, 35}},
         {"a + b + c", {836, 36, 837, 36, 838}},
         {"7 mod3", {23, 605, 35}},
-        {"sqRt(4)", {854, 852, 827, 855, 3, 28, 4}},  // written form: letters
+        {"sqRt(4)", {14, 3, 28, 4}},
         {"sqRt 4", {14, 28}},
         {"x or y", {859, 507, 860}},
     };
@@ -115,7 +116,6 @@ TEST_F(TextSyntax, FollowsTheBaseNFaceAndTheCommaMark) {
     EXPECT_EQ(keys_of("-A", BASE_MODE), (std::vector<key_code>{540, 511}));
     EXPECT_EQ(keys_of("1b1", BASE_MODE), (std::vector<key_code>{33, 519, 33}));
     EXPECT_EQ(keys_of("Floor(x)", BASE_MODE), (std::vector<key_code>{167, 859, 4}));
-    EXPECT_EQ(keys_of("FFh", COMP_MODE), (std::vector<key_code>{815, 815, 843}));
     EXPECT_EQ(keys_of("fmod(1,5.2)", COMP_MODE, COMMA_POINT), (std::vector<key_code>{114, 33, 39, 29, 20, 34, 4}));
 }
 
@@ -130,6 +130,11 @@ TEST_F(TextSyntax, SaysWhereAnUnreadableTextStops) {
         {"sin(θ) + ¤ 1", 10, "¤"},
         {"\xff", 1, "\xff"},
         {"1+\xce", 3, "\xce"},
+        // A run of letters is one name: "pi" only apart from other letters,
+        // A-F digits only in the Base-n face.
+        {"pix", 1, "pix"},
+        {"FFh", 1, "FFh"},
+        {"2+xy", 3, "xy"},
     };
     for (const error_case& c : cases) {
         const text_reading r = read_text(t.calc, c.text);
