@@ -63,7 +63,8 @@ void print_usage(std::ostream& out) {
            "follows it. While :run runs a program, each input prompt (shown on\n"
            "standard error) takes the next input line as its answer and a menu the\n"
            "number of its item; every output, text and the message of an error that\n"
-           "ends the run is printed as one line (docs/programs.md).\n";
+           "ends the run is printed as one line (docs/programs.md).\n"
+           "\n"
            "Exit status: 0, or 1 when any line printed an error message (an input error\n"
            "or a calculator error such as \"Division by Zero\"), 2 for a bad argument.\n";
 }

@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
          },
          {"7", "Operation Canceled", "8"},
          "",
-         0,
+         1,  // the session printed an error line
          0},
         {"a second interrupt within a second ends the program",
          {},
@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
          [](int fd, pid_t, const auto&) { send(fd, ENDLESS + "\n2+3\n"); },
          {"Operation Canceled", "5"},
          "",
-         0,
+         1,  // the session printed an error line
          0},
         {"an over-long line is skipped with one short line, not kept in memory",
          {},
@@ -273,7 +273,7 @@ int main(int argc, char** argv) {
          },
          {"2", "Input Error: line longer than 357000 bytes", "5"},
          "",
-         0,
+         1,  // the session printed an error line
          150 * 1024},
         {"control bytes of the input are not echoed",
          {},
@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
          {R"(Input Error: "\x1B]0;x\x07" at column 3)", R"(Input Error: "\x01" at column 5)",
           R"(Input Error: "\xFF" at column 3)", R"(Input Error: "\x00+1" at column 2)"},
          "",
-         0,
+         1,  // the session printed an error line
          0},
         {"output that cannot be written ends the program",
          {},
