@@ -15,8 +15,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 8> forms{
-    "{a}+{b}*{c}", "sin({a})+cos({b})", "({a}+{b})/{c}", "{a}^2-{b}",
-    "sqRt {a}+{b}", "{a}*{b}-{c}/{d}", "ln({a})*{b}", "2^{c}+{b}",
+    "{a}+{b}*{c}",  "sin({a})+cos({b})", "({a}+{b})/{c}", "{a}^2-{b}",
+    "sqRt {a}+{b}", "{a}*{b}-{c}/{d}",   "ln({a})*{b}",   "2^{c}+{b}",
 };
 
 std::vector<std::string> ordinary_lines(std::size_t count) {

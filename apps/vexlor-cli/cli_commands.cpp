@@ -3,8 +3,8 @@
 #include <array>
 #include <ostream>
 
-#include "cli_programs.h"
 #include "cli_plot.h"
+#include "cli_programs.h"
 #include "cli_session.h"
 #include "cli_state.h"
 #include "cli_variables.h"

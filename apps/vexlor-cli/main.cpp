@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "cli_commands.h"
-#include "cli_list.h"
 #include "cli_input.h"
 #include "cli_interrupt.h"
+#include "cli_list.h"
 #include "cli_session.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/shell/calculator_shell.h"
+#include "graphics/png_writer.h"
 #include "pictures/picture_set.h"
 #include "platform/scripted/scripted_platform.h"
-#include "graphics/png_writer.h"
 
 namespace {
 

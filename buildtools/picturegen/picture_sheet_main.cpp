@@ -14,9 +14,9 @@
 
 #include "draw_text.h"
 #include "graphics/gif_decoder.h"
+#include "graphics/png_writer.h"
 #include "pictures/picture_set.h"
 #include "platform/scripted/scripted_platform.h"
-#include "graphics/png_writer.h"
 #include "shapes.h"
 #include "skins.h"
 

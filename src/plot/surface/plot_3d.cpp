@@ -55,7 +55,8 @@ void draw_letter(surface& s, const letter& l, plot_pixel_point end) {
     fill_rect(s, WHITE, WHITE, x0, y0, x0 + 7, y0 + 7);
     for (int row = 0; row < 7; ++row) {
         for (int col = 0; col < 7; ++col) {
-            if (((static_cast<unsigned>(l[static_cast<std::size_t>(row)]) >> static_cast<unsigned>(6 - col)) & 1U) != 0) {
+            if (((static_cast<unsigned>(l[static_cast<std::size_t>(row)]) >> static_cast<unsigned>(6 - col)) & 1U) !=
+                0) {
                 put_pixel(s, x0 + col, y0 + row, AXIS_COLOUR);
             }
         }

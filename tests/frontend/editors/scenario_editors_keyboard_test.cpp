@@ -139,8 +139,9 @@ TEST(scenario_editors_keyboard, paste_into_a_matrix_refuses_what_it_cannot_take)
         rows31 += "1\t2\n";
     }
     for (const refusal& r :
-         {refusal{rows31, "A matrix holds at most 30 by 30 numbers: 31 by 2 from row 1, column 2 would not fit. "
-                          "Nothing was pasted."},
+         {refusal{rows31,
+                  "A matrix holds at most 30 by 30 numbers: 31 by 2 from row 1, column 2 would not fit. "
+                  "Nothing was pasted."},
           refusal{"1\t2\n3\tx4\n", "Cannot read 'x4' (line 2, cell 2) as a number. Nothing was pasted."},
           refusal{"1\t\t2\n", "Cannot read '' (line 1, cell 2) as a number. Nothing was pasted."},
           refusal{"1 2+3i\n", "A matrix holds real numbers only (line 1, cell 2). Nothing was pasted."}}) {

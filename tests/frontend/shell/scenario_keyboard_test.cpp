@@ -18,7 +18,7 @@ TEST(scenario_keyboard, backspace_deletes_before_the_cursor_and_delete_at_it) {
     s.key(named_key::LEFT);  // between 2 and 3
     s.key(named_key::BACKSPACE);
     EXPECT_TRUE(s.entry_keys_are({33, 35}));  // 1 3
-    s.key(named_key::DELETE);  // the 3 at the cursor
+    s.key(named_key::DELETE);                 // the 3 at the cursor
     EXPECT_TRUE(s.entry_keys_are({33}));
     s.key(named_key::DELETE);  // nothing at the cursor at the line's end
     EXPECT_TRUE(s.entry_keys_are({33}));

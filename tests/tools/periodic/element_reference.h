@@ -123,7 +123,6 @@ inline constexpr std::string_view ELEMENT_REFERENCE =
     "106, Sg, 266, --, --, --, --, --, --\n"
     "107, Bh, 264, --, --, --, --, --, --\n"
     "108, Hs, 277, --, --, --, --, --, --\n"
-    "109, Mt, 268, --, --, --, --, --, --\n"
-    ;
+    "109, Mt, 268, --, --, --, --, --, --\n";
 
 }  // namespace vexlor::testing
