@@ -34,7 +34,7 @@ constexpr int VAR_I = 18;
 constexpr int VAR_J = 19;
 constexpr int VAR_N = 23;
 
-struct statement_spec {
+struct statement_shape {
     int code;
     std::string expression;  // text syntax, for "<express>"
     int operand_a = 0;
@@ -44,7 +44,7 @@ struct statement_spec {
 
 struct program_case {
     const char* name;
-    std::vector<statement_spec> statements;
+    std::vector<statement_shape> statements;
     const char* python;  // the loop, timed by the harness below
     const char* lua;
 };
@@ -121,15 +121,15 @@ std::vector<key_code> call_keys(calculator& calc) {
     return keys;
 }
 
-void set_statement(calculator& calc, program_statement& s, const statement_spec& spec) {
+void set_statement(calculator& calc, program_statement& s, const statement_shape& shape) {
     s = program_statement{};
-    s.code = spec.code;
-    s.operand_a = static_cast<std::int16_t>(spec.operand_a);
-    s.operand_b = static_cast<std::int16_t>(spec.operand_b);
-    s.compare = static_cast<std::int16_t>(spec.compare);
-    if (spec.code == ST_EXPRESS) {
+    s.code = shape.code;
+    s.operand_a = static_cast<std::int16_t>(shape.operand_a);
+    s.operand_b = static_cast<std::int16_t>(shape.operand_b);
+    s.compare = static_cast<std::int16_t>(shape.compare);
+    if (shape.code == ST_EXPRESS) {
         const std::vector<key_code> keys =
-            spec.expression == "@CALL" ? call_keys(calc) : keys_of(calc, spec.expression, problem_text());
+            shape.expression == "@CALL" ? call_keys(calc) : keys_of(calc, shape.expression, problem_text());
         s.key_count = static_cast<int>(keys.size());
         std::copy(keys.begin(), keys.end(), s.keys.begin());
     }
@@ -148,7 +148,7 @@ void prepare(calculator& calc, const program_case& c) {
     save_program(calc);
     p = program_record{};
     p.name.assign(calc.system(), c.name);
-    for (const statement_spec& s : c.statements) {
+    for (const statement_shape& s : c.statements) {
         set_statement(calc, p.statements[static_cast<std::size_t>(p.count++)], s);
     }
     save_program(calc);
