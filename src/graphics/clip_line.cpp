@@ -45,12 +45,12 @@ bool clip_segment(const clip_rect& r, double& x0, double& y0, double& x1, double
         const unsigned out = c0 != 0 ? c0 : c1;
         double x = 0;
         double y = 0;
-        if ((out & ABOVE) != 0) {
-            x = x0 + (x1 - x0) * (r.top - y0) / (y1 - y0);
-            y = r.top;
-        } else if ((out & BELOW) != 0) {
+        if ((out & BELOW) != 0) {
             x = x0 + (x1 - x0) * (r.bottom - y0) / (y1 - y0);
             y = r.bottom;
+        } else if ((out & ABOVE) != 0) {
+            x = x0 + (x1 - x0) * (r.top - y0) / (y1 - y0);
+            y = r.top;
         } else if ((out & RIGHT) != 0) {
             y = y0 + (y1 - y0) * (r.right - x0) / (x1 - x0);
             x = r.right;

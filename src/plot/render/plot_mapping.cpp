@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/calculator.h"
+#include "graphics/clip_line.h"
 #include "graphics/primitives.h"
 #include "plot/render/custom_function.h"
 
@@ -18,23 +19,6 @@ constexpr double AREA_BOTTOM = PLOT_HEIGHT - 1;
 // meets numbers a pixel cannot hold; a line's slope changes by far less
 // than a pixel over the area.
 constexpr double FAR_OUTSIDE = 1e9;
-
-enum outcode : unsigned { INSIDE = 0, LEFT = 1, RIGHT = 2, ABOVE = 4, BELOW = 8 };
-
-unsigned code_of(plot_pixel_point p) {
-    unsigned c = INSIDE;
-    if (p.x < 0.0) {
-        c |= LEFT;
-    } else if (p.x > AREA_RIGHT) {
-        c |= RIGHT;
-    }
-    if (p.y < 0.0) {
-        c |= ABOVE;
-    } else if (p.y > AREA_BOTTOM) {
-        c |= BELOW;
-    }
-    return c;
-}
 
 bool undefined_point(plot_pixel_point p) { return is_undefined(p.x) || is_undefined(p.y); }
 
@@ -80,35 +64,7 @@ bool clip_to_plot_area(plot_pixel_point& a, plot_pixel_point& b) {
     }
     a = {bring_near(a.x), bring_near(a.y)};
     b = {bring_near(b.x), bring_near(b.y)};
-    unsigned ca = code_of(a);
-    unsigned cb = code_of(b);
-    for (int guard = 0; guard < 8; ++guard) {
-        if ((ca | cb) == INSIDE) {
-            return true;
-        }
-        if ((ca & cb) != 0) {
-            return false;
-        }
-        const unsigned out = ca != INSIDE ? ca : cb;
-        plot_pixel_point q;
-        if ((out & BELOW) != 0) {
-            q = {a.x + (b.x - a.x) * (AREA_BOTTOM - a.y) / (b.y - a.y), AREA_BOTTOM};
-        } else if ((out & ABOVE) != 0) {
-            q = {a.x + (b.x - a.x) * (0.0 - a.y) / (b.y - a.y), 0.0};
-        } else if ((out & RIGHT) != 0) {
-            q = {AREA_RIGHT, a.y + (b.y - a.y) * (AREA_RIGHT - a.x) / (b.x - a.x)};
-        } else {
-            q = {0.0, a.y + (b.y - a.y) * (0.0 - a.x) / (b.x - a.x)};
-        }
-        if (out == ca) {
-            a = q;
-            ca = code_of(a);
-        } else {
-            b = q;
-            cb = code_of(b);
-        }
-    }
-    return (ca | cb) == INSIDE;
+    return clip_segment({0.0, 0.0, AREA_RIGHT, AREA_BOTTOM}, a.x, a.y, b.x, b.y);
 }
 
 void plot_line(surface& s, plot_pixel_point a, plot_pixel_point b, colour c) {
