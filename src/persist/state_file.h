@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_io.h"
+
 namespace vexlor {
 
 struct calculator;
@@ -35,9 +37,13 @@ std::string build_state_text(calculator& calc, const state_items& chosen);
 // anywhere, else with ".state" appended.
 std::filesystem::path state_file_name(const std::filesystem::path& path);
 
-// Writes the state file through the atomic replace; false when it could not
-// be written (the old file, if any, is intact).
-bool write_state_file(calculator& calc, const std::filesystem::path& path, const state_items& chosen);
+// Writes the state file through the atomic replace, and with a drawing the
+// drawing file beside the user's data too. False, with a box captioned
+// "Error", when the state file could not be written (the old file, if any,
+// is intact); a drawing file that could not be written is told in a box of
+// its own (the old one is intact) and the state file is written all the same.
+bool write_state_file(calculator& calc, const std::filesystem::path& path, const state_items& chosen,
+                      const replace_steps& steps = SYSTEM_REPLACE_STEPS);
 
 struct state_load_result {
     bool read = false;              // the file was opened and read

@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "core/calculator.h"
 #include "core/drawing_canvas.h"
+#include "core/errors.h"
 #include "expression/run/memory_clear.h"
 #include "graphics/gif_writer.h"
 #include "persist/state_file.h"
@@ -101,12 +102,8 @@ public:
         settings();
         line("Z: " + std::string(calc_.errors.info.view()));
         if (has(CLEAR_DRAWING) && has_drawing(calc_)) {
-            // The drawing file is written too, as the drawing file it is
-            // copied from.
-            const std::string image = canvas_image(calc_);
-            (void)replace_file(drawing_file_path(calc_.system()), image);
             line("G: ");
-            out_ += image;
+            out_ += canvas_image(calc_);
         }
         return std::move(out_);
     }
@@ -235,8 +232,20 @@ std::filesystem::path state_file_name(const std::filesystem::path& path) {
     return named;
 }
 
-bool write_state_file(calculator& calc, const std::filesystem::path& path, const state_items& chosen) {
-    return replace_file(path, build_state_text(calc, chosen)) == file_result::OK;
+bool write_state_file(calculator& calc, const std::filesystem::path& path, const state_items& chosen,
+                      const replace_steps& steps) {
+    if (chosen[static_cast<std::size_t>(CLEAR_DRAWING - 1)] && has_drawing(calc)) {
+        // The drawing file is written too, as the drawing file the image is
+        // copied from.
+        if (replace_file(drawing_file_path(calc.system()), canvas_image(calc), steps) != file_result::OK) {
+            warning_box(calc, "Error", "The drawing file could not be written; the earlier one is kept.");
+        }
+    }
+    if (replace_file(path, build_state_text(calc, chosen), steps) != file_result::OK) {
+        warning_box(calc, "Error", "The state file could not be written; an earlier file of that name is kept.");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vexlor

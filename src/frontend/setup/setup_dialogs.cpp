@@ -344,12 +344,9 @@ void save_state(calculator& calc) {
         return;
     }
     calc.system().set_busy(true);
-    const bool written = write_state_file(calc, state_file_name(*chosen), items.chosen);
+    // A file that cannot be written is told by the writer.
+    (void)write_state_file(calc, state_file_name(*chosen), items.chosen);
     calc.system().set_busy(false);
-    if (!written) {
-        calc.system().message_box("Error", "The state file could not be written; an earlier file of that name is kept.",
-                                  box_icon::WARNING);
-    }
 }
 
 bool load_state(calculator& calc) {

@@ -151,6 +151,11 @@ int scripted_platform::run_dialog(const dialog_template& layout, dialog_procedur
     if (!dialog_scripts_.empty() && dialog_scripts_.front().number == layout.number) {
         script = std::move(dialog_scripts_.front());
         dialog_scripts_.pop_front();
+    } else if (dialog_source != nullptr) {
+        dialog_script made(layout.number);
+        if (dialog_source(dialog_source_context, layout, made)) {
+            script = std::move(made);
+        }
     }
     recorded_dialog record = run_scripted_dialog(layout, procedure, script ? &*script : nullptr);
     if (!record.answered) {

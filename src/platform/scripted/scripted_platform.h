@@ -80,6 +80,11 @@ public:
     // not that of the next script (which then stays queued), is cancelled
     // and counted; so is one that the script's actions do not end.
     void queue_dialog(dialog_script script) { dialog_scripts_.push_back(std::move(script)); }
+    // A source of scripts from outside the queue (a fuzzer answering every
+    // dialog as it comes), asked with the dialog's layout when no queued
+    // script fits; it fills `script` and returns true to answer the dialog.
+    bool (*dialog_source)(void* context, const dialog_template& layout, dialog_script& script) = nullptr;
+    void* dialog_source_context = nullptr;
 
     // --- script: file dialogs ---
     // The answer of the next file dialog (nothing: the user cancels); with

@@ -58,7 +58,7 @@ file_result read_program_lines(const std::filesystem::path& path,
     return file_result::OK;
 }
 
-bool save_program(calculator& calc) {
+bool save_program(calculator& calc, const replace_steps& steps) {
     program_state& ps = calc.program;
     const program_record& p = ps.current;
     ps.saved.name.clear();
@@ -69,7 +69,11 @@ bool save_program(calculator& calc) {
     if (p.name.empty() || p.builtin) {
         return false;
     }
-    return replace_file(program_path(calc, p.name.view()), program_text(p)) == file_result::OK;
+    if (replace_file(program_path(calc, p.name.view()), program_text(p), steps) != file_result::OK) {
+        warning_box(calc, "Error", "The program file could not be written; the earlier one is kept.");
+        return false;
+    }
+    return true;
 }
 
 bool program_exists(calculator& calc, std::string_view name) {

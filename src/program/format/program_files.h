@@ -29,7 +29,7 @@ int load_program(calculator& calc, std::string_view name);
 // Writes the current program to its file (atomically). Does nothing when the
 // name is empty or the program is built-in. Records the name and the editor
 // position either way. Returns whether the file was written.
-bool save_program(calculator& calc);
+bool save_program(calculator& calc, const replace_steps& steps = SYSTEM_REPLACE_STEPS);
 
 // The lines of a program file as the loader reads them: separated by CR, LF
 // dropped, up to the first empty line (a line over 1008 characters counts as

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "common/file_io.h"
 #include "core/calculator.h"
@@ -163,7 +162,7 @@ void show_output(calculator& calc, const program_statement& s) {
     }
 }
 
-void write_output_file(calculator& calc, const program_statement& s) {
+void write_output_file(calculator& calc, const program_statement& s, const replace_steps& steps) {
     output_value v;
     if (!output_operand(calc, s, v)) {
         return;
@@ -182,8 +181,8 @@ void write_output_file(calculator& calc, const program_statement& s) {
         if (run.outputs.size() >= static_cast<std::size_t>(OUTPUT_FILE_LIMIT - 1)) {
             return;  // the table is full: nothing is written
         }
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
+        // The file starts afresh; the replace keeps the old one until the
+        // first line of this run is written.
         run.outputs.emplace_back();
         file = &run.outputs.back();
         file->program.assign(calc.system(), program);
@@ -191,7 +190,11 @@ void write_output_file(calculator& calc, const program_statement& s) {
     const short_text plain = format_value(calc, v.value, false, true, answer_kind::SCALAR);
     file->contents += joined(v.name, "=\t", plain.view());
     file->contents += "\r\n";
-    (void)replace_file(path, file->contents);
+    if (replace_file(path, file->contents, steps) != file_result::OK && !file->write_failed) {
+        // Told once a run; the program goes on and later lines try again.
+        file->write_failed = true;
+        warning_box(calc, "Error", "The output file of the program could not be written.");
+    }
 }
 
 int display_program_menu(calculator& calc) {

@@ -81,22 +81,28 @@ std::filesystem::path constants_file_path(calculator& calc) {
     return calc.system().user_data_folder() / std::string(CONSTANTS_FILE_NAME);
 }
 
-void load_constants(calculator& calc, bool rewrite) {
+void load_constants(calculator& calc, bool rewrite, const replace_steps& steps) {
     load_builtin_units(calc);
     const std::filesystem::path path = constants_file_path(calc);
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    if (rewrite || (!exists && !ec)) {
-        // A file that cannot be created is silently not written.
-        (void)replace_file(path, constants_text(calc.units));
+    if (rewrite) {
+        // The user's change is told when it could not be written.
+        if (const file_result r = replace_file(path, constants_text(calc.units), steps); r != file_result::OK) {
+            file_box(calc, "could not be written", r);
+        }
+    } else if (!exists && !ec) {
+        // The first start's file: one that cannot be created is silently
+        // not written (the built-in constants are in use either way).
+        (void)replace_file(path, constants_text(calc.units), steps);
     } else {
         read_constants_file(calc, path);
     }
     sort_constants(calc.units);
 }
 
-bool save_constants(calculator& calc) {
-    const file_result r = replace_file(constants_file_path(calc), constants_text(calc.units));
+bool save_constants(calculator& calc, const replace_steps& steps) {
+    const file_result r = replace_file(constants_file_path(calc), constants_text(calc.units), steps);
     if (r != file_result::OK) {
         file_box(calc, "could not be written", r);
         return false;

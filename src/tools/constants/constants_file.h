@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/file_io.h"
+
 namespace vexlor {
 
 struct calculator;
@@ -33,11 +35,11 @@ std::filesystem::path constants_file_path(calculator& calc);
 // the built-in constants are used; the file itself is left as it is, so
 // nothing of it is lost. Lines the reader cannot use are reported by the
 // reader (see core/unit_text_parser.h) and left out.
-void load_constants(calculator& calc, bool rewrite);
+void load_constants(calculator& calc, bool rewrite, const replace_steps& steps = SYSTEM_REPLACE_STEPS);
 
 // Writes the constant list to the file, replacing it. False, with a box
 // captioned "Error", when it could not be written (the old file is kept).
-bool save_constants(calculator& calc);
+bool save_constants(calculator& calc, const replace_steps& steps = SYSTEM_REPLACE_STEPS);
 
 // Adds a user constant `name` with unit text `unit` whose value is Ans, in
 // the Float format with 10 digits and a decimal point:

@@ -102,8 +102,14 @@ bool load_element(calculator& calc, int index, element_data& out) {
     if (index < 0 || index >= ELEMENT_COUNT) {
         return false;
     }
+    read_element_line(element_line(calc, index), index, out);
+    return true;
+}
+
+void read_element_line(std::string_view line, int index, element_data& out) {
+    out = element_data{};
     out.index = index;
-    std::string_view rest = element_line(calc, index);
+    std::string_view rest = line;
     for (int f = 0; f < ELEMENT_FIELD_COUNT; ++f) {
         const std::size_t cut = rest.find(SEPARATOR);
         const std::string_view value = rest.substr(0, cut);
@@ -124,7 +130,6 @@ bool load_element(calculator& calc, int index, element_data& out) {
     if (code.size() == 1 && code[0] >= '1' && code[0] <= '8') {
         store_cut(crystal, crystal_names[static_cast<std::size_t>(code[0] - '1')]);
     }
-    return true;
 }
 
 short_text element_row(const element_data& e, int row, element_form form) {

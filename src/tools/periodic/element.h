@@ -35,6 +35,11 @@ struct element_data {
 // outside 0-108 leaves `out` empty and gives false.
 bool load_element(calculator& calc, int index, element_data& out);
 
+// Reads one line of the element text (18 fields separated by ", ") into
+// `out` as load_element does, for the element of index `index`; a line with
+// fewer fields leaves the rest empty, a longer one has its tail ignored.
+void read_element_line(std::string_view line, int index, element_data& out);
+
 // How a row is written.
 enum element_form : int {
     ROW_NAME = 0,  // the row's name: "Atomic Weight"
