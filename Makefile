@@ -41,6 +41,9 @@ bench:
 	$(MAKE) release
 	@scripts/run-benchmarks build/release
 
+# Builds the fuzz targets and runs each for FUZZ_SECONDS (default 60);
+# FUZZ_JOBS targets at a time (default 1), FUZZ_TARGETS="keys state_file"
+# runs only those.
 fuzz:
 	scripts/install-deps build fuzz
 	cmake --preset fuzz

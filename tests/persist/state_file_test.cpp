@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/calculator.h"
 #include "core/drawing_canvas.h"
+#include "graphics/gif_writer.h"
 #include "persist/engine_start.h"
 #include "persist/state_number.h"
+#include "support/failing_writes.h"
 #include "support/test_support.h"
 
 namespace vexlor {
@@ -313,6 +318,48 @@ TEST_F(state_file_test, writes_replace_the_file_and_a_failed_write_keeps_the_old
     EXPECT_TRUE(load_state_file(u.calc, path).read);
     EXPECT_EQ(u.calc.settings.decimal_digits, 4);
     EXPECT_FALSE(load_state_file(u.calc, t.folder.path() / "absent.state").read);
+}
+
+// A save that fails at any step of the replace keeps the earlier state file
+// and drawing file as they were, leaves no temporary file, and says so: one
+// box for each file that could not be written.
+TEST_F(state_file_test, a_save_failing_at_each_step_keeps_the_old_files_and_says_so) {
+    const std::filesystem::path path = t.folder.path() / "saved.state";
+    const std::filesystem::path drawing = drawing_file_path(t.sys);
+    canvas_draw(t.calc, 236, std::array<double, 4>{-5, -5, 5, 5});
+    ASSERT_TRUE(write_state_file(t.calc, path, all_items()));
+    std::string old_state;
+    std::string old_drawing;
+    ASSERT_EQ(read_whole_file(path, old_state, 1 << 20), file_result::OK);
+    ASSERT_EQ(read_whole_file(drawing, old_drawing, 1 << 20), file_result::OK);
+    const auto files = [](const std::filesystem::path& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{});
+    };
+    const auto state_files = files(t.folder.path());
+    const auto data_files = files(drawing.parent_path());
+    t.calc.settings.decimal_digits = 9;
+    canvas_draw(t.calc, 236, std::array<double, 4>{-5, 5, 5, -5});
+    for (const testing::failing_step& c : testing::failing_replace_steps()) {
+        SCOPED_TRACE(c.step);
+        t.sys.boxes.clear();
+        EXPECT_FALSE(write_state_file(t.calc, path, all_items(), c.steps));
+        std::string text;
+        ASSERT_EQ(read_whole_file(path, text, 1 << 20), file_result::OK);
+        EXPECT_EQ(text, old_state);
+        ASSERT_EQ(read_whole_file(drawing, text, 1 << 20), file_result::OK);
+        EXPECT_EQ(text, old_drawing);
+        EXPECT_EQ(files(t.folder.path()), state_files);
+        EXPECT_EQ(files(drawing.parent_path()), data_files);
+        ASSERT_EQ(t.sys.boxes.size(), 2U);
+        EXPECT_EQ(t.sys.boxes[0].text, "The drawing file could not be written; the earlier one is kept.");
+        EXPECT_EQ(t.sys.boxes[1].text, "The state file could not be written; an earlier file of that name is kept.");
+    }
+    // Without a drawing only the state file is written and told.
+    canvas_clear(t.calc);
+    t.sys.boxes.clear();
+    EXPECT_FALSE(write_state_file(t.calc, path, all_items(), testing::failing_replace_steps()[1].steps));
+    ASSERT_EQ(t.sys.boxes.size(), 1U);
+    EXPECT_EQ(t.sys.boxes[0].caption, "Error");
 }
 
 }  // namespace

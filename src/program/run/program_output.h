@@ -27,8 +27,7 @@ void show_input_prompt(calculator& calc, const program_statement& s);
 // every variable frame.
 void show_output(calculator& calc, const program_statement& s);
 // "fout": appends "%s=\t%s\r\n" to the program's output file.
-void write_output_file(calculator& calc, const program_statement& s,
-                       const replace_steps& steps = SYSTEM_REPLACE_STEPS);
+void write_output_file(calculator& calc, const program_statement& s, const replace_steps& steps = SYSTEM_REPLACE_STEPS);
 
 // "Menu Display": the item chosen (0-based), or -1 for Cancel or none.
 int display_program_menu(calculator& calc);

@@ -63,7 +63,7 @@ struct variable_frame {
 
 struct output_file {
     program_name program;
-    std::string contents;  // written out whole after every line
+    std::string contents;       // written out whole after every line
     bool write_failed = false;  // told once; the run goes on without the file
 };
 

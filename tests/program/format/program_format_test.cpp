@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "program/format/program_names.h"
 #include "program/format/statement_table.h"
 #include "program_fixture.h"
+#include "support/failing_writes.h"
 
 namespace vexlor::testing {
 namespace {
@@ -70,6 +72,28 @@ TEST_F(program_format_test, save_writes_only_set_fields_and_reads_back) {
         EXPECT_EQ(a.operand_b, b.operand_b);
         EXPECT_EQ(a.function_index, b.function_index);
         EXPECT_EQ(a.pause, b.pause);
+    }
+}
+
+// A save failing at any step of the replace keeps the earlier program file,
+// leaves no temporary file in the programs folder and says so.
+TEST_F(program_format_test, a_save_failing_at_each_step_keeps_the_old_file_and_says_so) {
+    save_as("Kept", {expr("1 > A")});
+    std::string old_text;
+    ASSERT_EQ(read_whole_file(program_path(calc, "Kept"), old_text, 100000), file_result::OK);
+    set_program("Kept", {expr("2 > B"), st(ST_OUT).a(VAR_B + 1)});
+    for (const failing_step& c : failing_replace_steps()) {
+        SCOPED_TRACE(c.step);
+        sys.boxes.clear();
+        EXPECT_FALSE(save_program(calc, c.steps));
+        std::string text;
+        ASSERT_EQ(read_whole_file(program_path(calc, "Kept"), text, 100000), file_result::OK);
+        EXPECT_EQ(text, old_text);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programs_folder(calc)),
+                                std::filesystem::directory_iterator{}),
+                  1);
+        ASSERT_EQ(sys.boxes.size(), 1U);
+        EXPECT_EQ(sys.boxes[0].text, "The program file could not be written; the earlier one is kept.");
     }
 }
 

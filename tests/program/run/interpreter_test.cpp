@@ -6,6 +6,7 @@
 #include "program/format/program_names.h"
 #include "program/run/program_output.h"
 #include "program_fixture.h"
+#include "support/failing_writes.h"
 
 namespace vexlor::testing {
 namespace {
@@ -182,6 +183,35 @@ TEST_F(interpreter_test, fout_writes_the_output_file) {
     ASSERT_EQ(read_whole_file(program_path(calc, "Log/..", OUTPUT_EXTENSION), text, 1000), file_result::OK);
     EXPECT_EQ(text, "A=\t3\r\nAns=\t1.5\r\n");
     EXPECT_EQ(program_path(calc, "Log/..", OUTPUT_EXTENSION).parent_path(), programs_folder(calc));
+}
+
+// An output file that cannot be written at some step of the replace keeps
+// what it held (the output of the last run, or of the lines before), and the
+// first failure of a run is told once.
+TEST_F(interpreter_test, fout_failing_at_each_step_keeps_the_old_file_and_says_so_once) {
+    set_program("Log", {expr("3 > A"), st(ST_FOUT).a(VAR_A + 1)});
+    run();
+    const std::filesystem::path path = program_path(calc, "Log", OUTPUT_EXTENSION);
+    const program_statement fout = st(ST_FOUT).a(VAR_A + 1).s;
+    for (const failing_step& c : failing_replace_steps()) {
+        SCOPED_TRACE(c.step);
+        sys.boxes.clear();
+        calc.program.run.outputs.clear();  // a new run: the file starts afresh
+        write_output_file(calc, fout, c.steps);
+        write_output_file(calc, fout, c.steps);
+        std::string text;
+        ASSERT_EQ(read_whole_file(path, text, 1000), file_result::OK);
+        EXPECT_EQ(text, "A=\t3\r\n");
+        ASSERT_EQ(sys.boxes.size(), 1U);
+        EXPECT_EQ(sys.boxes[0].text, "The output file of the program could not be written.");
+        // A later line that can be written holds every line of the run.
+        write_output_file(calc, fout);
+        ASSERT_EQ(read_whole_file(path, text, 1000), file_result::OK);
+        EXPECT_EQ(text, "A=\t3\r\nA=\t3\r\nA=\t3\r\n");
+        calc.program.run.outputs.clear();
+        write_output_file(calc, fout);
+        EXPECT_EQ(sys.boxes.size(), 1U);
+    }
 }
 
 TEST_F(interpreter_test, statements_compile_once) {

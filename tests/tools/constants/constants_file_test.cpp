@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/file_io.h"
 #include "core/unit_text_parser.h"
+#include "support/failing_writes.h"
 #include "support/test_support.h"
 
 namespace vexlor {
@@ -169,6 +172,37 @@ TEST_F(constants_file, a_constant_added_while_the_file_cannot_be_written_stays_i
     EXPECT_TRUE(t.sys.boxes[0].text.starts_with("The constants file could not be written"));
     EXPECT_GE(find_constant(t.calc, "two"), 0);
     EXPECT_EQ(count(), 45);
+}
+
+// A write of the list failing at any step of the replace, whether a save of
+// the list or the rewrite of the built-in list after the last deletion,
+// keeps the earlier file, leaves no temporary file and says so.
+TEST_F(constants_file, a_write_failing_at_each_step_keeps_the_old_file_and_says_so) {
+    write_file("Cons: one, , 1\r\nCons: two, , 2\r\n");
+    load_constants(t.calc, false);
+    const std::string old_text = file_text();
+    const auto files = [&] {
+        return std::distance(std::filesystem::directory_iterator(path().parent_path()),
+                             std::filesystem::directory_iterator{});
+    };
+    const auto files_before = files();
+    for (const testing::failing_step& c : testing::failing_replace_steps()) {
+        SCOPED_TRACE(c.step);
+        for (const bool rewrite : {false, true}) {
+            t.sys.boxes.clear();
+            if (rewrite) {
+                load_constants(t.calc, true, c.steps);
+            } else {
+                EXPECT_FALSE(save_constants(t.calc, c.steps));
+            }
+            EXPECT_EQ(file_text(), old_text);
+            EXPECT_EQ(files(), files_before);
+            ASSERT_EQ(t.sys.boxes.size(), 1U);
+            EXPECT_EQ(t.sys.boxes[0].caption, "Error");
+            EXPECT_TRUE(t.sys.boxes[0].text.starts_with("The constants file could not be written"))
+                << t.sys.boxes[0].text;
+        }
+    }
 }
 
 }  // namespace
