@@ -9,7 +9,8 @@
 //   0-139 a button of the table in use (next byte: which), 140-169 a tap at
 //   any point (4 bytes: down, up), 170-214 a desktop key (3 bytes),
 //   215-224 a face (next byte), 225-234 a paste (a length byte, then pieces),
-//   235-244 the wheel, 245-255 a paint. Before each event one byte answers
+//   235-249 the wheel, 250-255 a paint (composing the face costs more than
+//   most events, so it comes now and then). Before each event one byte answers
 //   the next Yes/No question. A dialog that opens takes its actions from the
 //   input as it opens: a count, then for each a kind, a control and a value.
 
@@ -29,6 +30,7 @@
 #include "frontend/shell/calculator_shell.h"
 #include "fuzz/fuzz_support.h"
 #include "graphics/resources.h"
+#include "listmatrix/editor/editor_window.h"
 #include "listmatrix/list/list_record.h"
 #include "listmatrix/matrix/matrix_record.h"
 #include "pictures/picture_set.h"
@@ -42,11 +44,14 @@ using vexlor::fuzz::input_reader;
 
 // Events of one input: enough to reach deep into the faces, few enough that
 // an input stays well inside the time limit.
-constexpr int EVENT_LIMIT = 400;
+constexpr int EVENT_LIMIT = 300;
 // Cancel requests asked for in one event before its computation is
 // canceled (the scripted clock moves 1 ms a reading).
 constexpr int CANCEL_BUDGET = 20;
 constexpr int DIALOG_ACTION_LIMIT = 6;
+// Paints of one input: composing a face decodes its pictures, which under
+// the sanitizers takes some 50 ms.
+constexpr int PAINT_LIMIT = 3;
 
 constexpr std::string_view PIECES[] = {"1",  "2.5",  "+",  "-", "*",    "/",   "(", ")",    "sin(", "(pi)", "x",
                                        "A",  "{",    "}",  ",", "[",    "]",   "E", "^(2)", "Ans",  "0",    "-1",
@@ -55,6 +60,7 @@ constexpr std::string_view PIECES[] = {"1",  "2.5",  "+",  "-", "*",    "/",   "
 struct fuzz_run {
     input_reader* in = nullptr;
     int looks = 0;
+    int paints = 0;
 };
 
 bool budget_spent(void* context) {
@@ -188,7 +194,8 @@ const resource_registry& pictures() {
     return set;
 }
 
-void run_event(calculator_shell& shell, scripted_platform& sys, input_reader& in) {
+void run_event(calculator_shell& shell, scripted_platform& sys, fuzz_run& run) {
+    input_reader& in = *run.in;
     calculator& calc = shell.calc();
     const std::uint8_t kind = in.byte();
     if (kind < 140) {
@@ -232,11 +239,11 @@ void run_event(calculator_shell& shell, scripted_platform& sys, input_reader& in
         k.character = 'v';
         k.control = true;
         shell.key_pressed(k);
-    } else if (kind < 245) {
+    } else if (kind < 250) {
         const int x = in.byte();
         const int y = in.byte() + 20;
         shell.wheel({x, y}, static_cast<std::int8_t>(in.byte()) / 16);
-    } else {
+    } else if (++run.paints <= PAINT_LIMIT) {
         (void)shell.compose_face();
     }
 }
@@ -261,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int e = 0; e < EVENT_LIMIT && !in.done(); ++e) {
         run.looks = 0;
         sys.queue_answer(in.byte() % 2 != 0);
-        run_event(*shell, sys, in);
+        run_event(*shell, sys, run);
         check_whole(shell->calc());
         // The records of what happened would only grow.
         sys.boxes.clear();
@@ -270,7 +277,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sys.texts_rendered.clear();
         sys.program_texts.clear();
     }
-    (void)shell->compose_face();
     shell->shutdown();
     return 0;
 }
