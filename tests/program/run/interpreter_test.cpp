@@ -193,6 +193,7 @@ TEST_F(interpreter_test, fout_failing_at_each_step_keeps_the_old_file_and_says_s
     run();
     const std::filesystem::path path = program_path(calc, "Log", OUTPUT_EXTENSION);
     const program_statement fout = st(ST_FOUT).a(VAR_A + 1).s;
+    set_var(VAR_A, 3);  // the lines below are written outside a run
     for (const failing_step& c : failing_replace_steps()) {
         SCOPED_TRACE(c.step);
         sys.boxes.clear();
