@@ -327,6 +327,8 @@ TEST_F(state_file_test, a_save_failing_at_each_step_keeps_the_old_files_and_says
     const std::filesystem::path path = t.folder.path() / "saved.state";
     const std::filesystem::path drawing = drawing_file_path(t.sys);
     canvas_draw(t.calc, 236, std::array<double, 4>{-5, -5, 5, 5});
+    (void)build_state_text(t.calc, all_items());
+    EXPECT_FALSE(std::filesystem::exists(drawing));  // only a save writes it
     ASSERT_TRUE(write_state_file(t.calc, path, all_items()));
     std::string old_state;
     std::string old_drawing;
