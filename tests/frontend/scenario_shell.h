@@ -43,6 +43,12 @@ public:
     void tap(face_point p);       // stylus down and up at p
     void press(int calc_button);  // a tap at the centre of a calc_buttons row (calc_key names)
     void press(std::initializer_list<int> calc_buttons);
+    // Stylus down at p and no stylus-up after it: the release went to a
+    // dialog or a box the press opened, as a modal window takes it.
+    void hold(face_point p);
+    void hold(int calc_button) { hold(calc_key_point(calc_button)); }
+    // The window becomes the active window again.
+    void activate();
     // Stylus down at `from`, `steps` moves along the line to `to` (left
     // button), a frame of the drag, stylus up at `to`.
     void drag(face_point from, face_point to, int steps);

@@ -272,12 +272,14 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
         case STATS_SUMMARY:
             if (!error_pending(calc)) {
                 open_stats_summary(calc);
+                repaint = true;
             }
             return KEY_DONE;
         case STATS_PLOT:
             if (!error_pending(calc)) {
-                open_stats_plot(calc);
+                open_stats_plot(calc);  // a dialog, or a box when there is nothing to plot
                 clear_error(calc);
+                repaint = true;
             }
             return KEY_DONE;
         case CONSTANT_SELECTION:

@@ -94,6 +94,10 @@ tap_outcome button_input(calculator& calc, face_point p, const keypad_context& c
         clear_shifts_after_key(calc, out.repaint);
     }
     if (out.repaint) {
+        // The whole window is painted again (after a dialog or a face
+        // switch), and a paint shows the pressed button as it was: the
+        // stylus-up that would restore it may have gone to the dialog.
+        restore_pressed_button(calc);
         calc.system().request_repaint();
     }
     return out;

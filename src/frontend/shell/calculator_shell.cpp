@@ -86,6 +86,8 @@ void calculator_shell::stylus_up(face_point /*p*/) {
     calc_.system().request_repaint();
 }
 
+void calculator_shell::activated() { restore_pressed_button(calc_); }
+
 void calculator_shell::wheel(face_point p, int steps) {
     if (calc_.settings.face == PLOT_MODE && !calc_.keypad.alpha.active && !calc_.errors.program_running) {
         wheel_zoom(calc_, p, steps);

@@ -39,6 +39,10 @@ public:
     // box zoom, pan or rotation is applied.
     void stylus_up(face_point p) override;
 
+    // The window active again: the pressed button is shown as it was (its
+    // release may have gone to a dialog or a box).
+    void activated() override;
+
     // The PLOT face zooms about the pointer, a notch a zoom step.
     void wheel(face_point p, int steps) override;
 
