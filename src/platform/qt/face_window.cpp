@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -87,6 +88,10 @@ void face_window::start() {
         shell_.start();
     }
     show();
+    if (QWindow* handle = windowHandle()) {
+        // Moved to a smaller screen: the zoom comes down to what it holds.
+        QObject::connect(handle, &QWindow::screenChanged, this, [this] { set_zoom(zoom_); });
+    }
     idle_timer_.start(0);
 }
 
