@@ -10,6 +10,7 @@
 #include "expression/tables/names.h"
 #include "listmatrix/list/list_storage.h"
 #include "listmatrix/matrix/matrix_storage.h"
+#include "program/custom/function_arguments.h"
 #include "program/format/program_files.h"
 #include "program/run/interpreter.h"
 #include "program/run/variable_frames.h"
@@ -101,6 +102,12 @@ void save_context(calculator& calc, evaluator_context& c) {
                         calc.listmatrix.matrices.temp_matrices[static_cast<std::size_t>(i)]);
         }
     }
+    for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
+        const stored_function& from = calc.functions.program[static_cast<std::size_t>(f)];
+        stored_function& to = c.functions[static_cast<std::size_t>(f)];
+        to.count = from.count;
+        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
+    }
     const run_state& r = calc.program.run;
     c.running = r.running;
     c.paused = r.paused;
@@ -131,6 +138,12 @@ void restore_context(calculator& calc, const evaluator_context& c) {
                         c.matrices[static_cast<std::size_t>(i)]);
         }
     }
+    for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
+        const stored_function& from = c.functions[static_cast<std::size_t>(f)];
+        stored_function& to = calc.functions.program[static_cast<std::size_t>(f)];
+        to.count = from.count;
+        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
+    }
     run_state& r = calc.program.run;
     r.running = c.running;
     r.paused = c.paused;
@@ -160,9 +173,10 @@ bool check_arguments(calculator& calc, const call_arguments& a, const std::array
                 fits = r.list_ref >= 0;
                 break;
             case argument_kind::FUNCTION:
+                // The argument's keys are bound; its value must be a number.
+                fits = r.matrix_ref < 0 && r.list_ref < 0;
+                break;
             case argument_kind::NONE:
-                // A function argument would bind the argument's own key
-                // codes, which the operation list does not keep.
                 break;
         }
         if (!fits) {
@@ -174,7 +188,8 @@ bool check_arguments(calculator& calc, const call_arguments& a, const std::array
 }
 
 // Binds the checked arguments to their variables.
-bool bind_arguments(calculator& calc, const call_arguments& a, const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds) {
+bool bind_arguments(calculator& calc, const operation_list* calling, const operation& op, const call_arguments& a,
+                    const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds, const evaluator_context& before) {
     for (int i = 0; i < a.count; ++i) {
         const argument_record& r = a.args[static_cast<std::size_t>(i)];
         const int variable = kinds[static_cast<std::size_t>(i)];
@@ -213,9 +228,12 @@ bool bind_arguments(calculator& calc, const call_arguments& a, const std::array<
                 break;
             }
             case argument_kind::FUNCTION:
+                if (!bind_function_argument(calc, calling, op, i, variable - MEMORY_INDEX_FIRST_PROGRAM_FUNCTION,
+                                            before.functions)) {
+                    return false;
+                }
+                break;
             case argument_kind::NONE:
-                // A function argument would bind the argument's own key
-                // codes, which the operation list does not keep.
                 raise_error(calc, ERR_FUNCTION_ARGUMENT_TYPE);
                 return false;
         }
@@ -266,6 +284,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     program_state& ps = calc.program;
     run_state& run = ps.run;
     const call_arguments args = arguments_of(calc, op, operand);
+    const operation_list* const calling_list = calc.expression.run.running;  // holds `op`
 
     // Loading.
     const int outer_level = run.level;
@@ -320,7 +339,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         }
         push_variable_frame(calc);
         const int frames = run.frame_count;
-        if (bind_arguments(calc, args, kinds)) {
+        if (bind_arguments(calc, calling_list, op, args, kinds, context)) {
             run.running = true;
             run.paused = false;
             run.waiting = false;
