@@ -87,7 +87,8 @@ void save_context(calculator& calc, evaluator_context& c) {
     std::copy_n(run.calls.begin(), c.call_count, c.calls.begin());
     c.list_build.count = run.list_build.count;
     std::copy_n(run.list_build.values.begin(), run.list_build.count, c.list_build.values.begin());
-    c.saved = run.saved;
+    c.saved.count = run.saved.count;
+    std::copy_n(run.saved.entries.begin(), run.saved.count, c.saved.entries.begin());
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         const bool live = i < c.slot_count;
         const temp_type t = run.slots[static_cast<std::size_t>(i)].type;
@@ -127,7 +128,8 @@ void restore_context(calculator& calc, const evaluator_context& c) {
     std::copy_n(c.calls.begin(), c.call_count, run.calls.begin());
     run.list_build.count = c.list_build.count;
     std::copy_n(c.list_build.values.begin(), c.list_build.count, run.list_build.values.begin());
-    run.saved = c.saved;
+    run.saved.count = c.saved.count;
+    std::copy_n(c.saved.entries.begin(), c.saved.count, run.saved.entries.begin());
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         if (c.list_kept[static_cast<std::size_t>(i)]) {
             copy_list(calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)],
@@ -293,19 +295,18 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         return;
     }
     const bool outer_loaded = outer_level >= 1 && run.running;
-    call_frame caller;
     if (outer_loaded) {
         if (run.function_call_depth >= PROGRAM_STACK_LIMIT) {
             raise_error(calc, ERR_MEMORY_LIMIT);
             return;
         }
+        call_frame& caller = run.function_calls[static_cast<std::size_t>(run.function_call_depth++)];
         caller.block_top = static_cast<std::int16_t>(run.block_top);
         caller.block_depth = static_cast<std::int16_t>(run.block_depth);
         caller.gosub_depth = static_cast<std::int16_t>(run.gosub_depth);
         caller.statement = static_cast<std::int16_t>(run.counter);
-        caller.name = ps.current.name;
+        copy_text(caller.name, ps.current.name);
         caller.builtin = ps.current.builtin;
-        run.function_calls[static_cast<std::size_t>(run.function_call_depth++)] = caller;
     }
     evaluator_context& context = context_for(calc, outer_level);
     save_context(calc, context);
@@ -364,7 +365,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         calc.errors.program_running = false;
     }
     if (outer_loaded) {
-        const call_frame f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
+        const call_frame& f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
         reload_caller(calc, f);
         run.counter = context.counter;
         note_current_program(calc);
