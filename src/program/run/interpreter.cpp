@@ -46,7 +46,7 @@ void sync_error_state(calculator& calc) {
     sync_error_line(calc);
     error_state& e = calc.errors;
     const std::string_view name = calc.program.current.name.view();
-    if (e.running_program_name.view() != name) {
+    if (!same_text(e.running_program_name, name)) {
         e.running_program_name.clear();
         if (name.size() < e.running_program_name.chars.size()) {
             e.running_program_name.assign(calc.system(), name);
