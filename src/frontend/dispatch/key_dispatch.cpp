@@ -10,6 +10,7 @@
 #include "frontend/periodic/periodic_keys.h"
 #include "frontend/plot/plot_face_keys.h"
 #include "frontend/prog/prog_face_keys.h"
+#include "frontend/prog/prog_statement_dialogs.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
@@ -46,6 +47,7 @@ void install_key_dispatch(calculator& calc) {
     calc.hooks.setting_stored = &show_stored_setting;
     install_editor_title(calc);
     calc.hooks.open_stats_list = &open_stats_list;
+    calc.hooks.show_program_description = &show_description_dialog;
 }
 
 }  // namespace vexlor

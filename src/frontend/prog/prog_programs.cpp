@@ -1,5 +1,7 @@
 #include "frontend/prog/prog_programs.h"
 
+#include <memory>
+
 #include "core/calculator.h"
 #include "core/errors.h"
 #include "frontend/dispatch/set_face.h"
@@ -15,9 +17,15 @@ namespace vexlor {
 
 namespace {
 
+constexpr std::string_view LOAD_FAILED_TEXT = "The program could not be loaded";
+
 // Makes program `name` current; false when it could not be loaded. An
-// empty custom program loads as one without statements.
+// empty custom program loads as one without statements. A failed load
+// leaves the program that was current as it was, so that saving it later
+// never writes an empty program over a file that did not load.
 bool load_chosen(calculator& calc, std::string_view name, bool builtin) {
+    const auto before = std::make_unique<program_record>(calc.program.current);
+    const editor_position position = calc.program.editor;
     calc.program.current.builtin = builtin;
     const int count = load_program(calc, name);
     if (count >= 1) {
@@ -29,6 +37,9 @@ bool load_chosen(calculator& calc, std::string_view name, bool builtin) {
         calc.program.current.name.assign(calc.system(), name);
         return true;
     }
+    calc.program.current = *before;
+    calc.program.editor = position;
+    calc.system().message_box("Error", LOAD_FAILED_TEXT, box_icon::WARNING);
     return false;
 }
 

@@ -69,6 +69,12 @@ constexpr std::array<dialog_control, 3> description_controls{{
 }};
 constexpr dialog_template description_layout{PROGRAM_DESCRIPTION_DIALOG, "Program Description", 150, 160,
                                              description_controls};
+constexpr std::array<dialog_control, 2> shown_description_controls{{
+    {control_kind::EDIT, DESCRIPTION_EDIT_ID, "", 4, 4, 142, 128, STYLE_MULTI_LINE | STYLE_READ_ONLY},
+    {control_kind::BUTTON, DIALOG_OK, "OK", 50, 140, 50, 14, STYLE_DEFAULT},
+}};
+constexpr dialog_template shown_description_layout{PROGRAM_DESCRIPTION_DIALOG, "Program Description", 150, 160,
+                                                   shown_description_controls};
 
 constexpr std::array<std::string_view, 6> OPERATOR_ENTRIES{
     "= (equal to)",
@@ -364,6 +370,11 @@ bool run_description_dialog(calculator& calc) {
     }
     p.description.assign(calc.system(), description_for_storage(procedure.text()));
     return true;
+}
+
+void show_description_dialog(calculator& calc) {
+    description_procedure procedure(calc, description_for_display(calc.program.current.description.view()));
+    calc.system().run_dialog(shown_description_layout, procedure);
 }
 
 }  // namespace vexlor

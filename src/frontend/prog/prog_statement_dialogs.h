@@ -66,6 +66,10 @@ int run_menu_function_dialog(calculator& calc);
 // 1000 characters, line breaks kept); OK replaces it.
 bool run_description_dialog(calculator& calc);
 
+// The description statement of a running program: the same dialog with
+// the description read-only (the hook installed with the key dispatcher).
+void show_description_dialog(calculator& calc);
+
 // The templates, for the platform tests.
 const dialog_template& conditional_template();
 const dialog_template& description_template();

@@ -3,6 +3,9 @@
 // the size limit, texts too long for a statement, built-in programs, the
 // program management and the cursor keys.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "frontend/keypad/alpha_keyboard.h"
@@ -12,6 +15,7 @@
 #include "frontend/prog/prog_statement_dialogs.h"
 #include "prog_scenario.h"
 #include "program/format/program_files.h"
+#include "program/format/program_names.h"
 #include "program/format/statement_display.h"
 
 namespace vexlor::testing {
@@ -265,6 +269,26 @@ TEST(scenario_prog_editor, new_and_copy_refuse_a_name_in_use_and_delete_leaves_t
     EXPECT_FALSE(program_exists(s.calc(), "Two"));
     EXPECT_TRUE(s.face_is(COMP_MODE));
     EXPECT_TRUE(program_exists(s.calc(), "One"));
+}
+
+TEST(scenario_prog_editor, a_program_file_that_does_not_load_leaves_the_edited_program_and_the_file_alone) {
+    shell_scenario s;
+    new_program(s, "One");
+    prog_tap(s, prog_key::STOP);
+    const std::filesystem::path bad = program_path(s.calc(), "Bad");
+    {
+        std::ofstream out(bad, std::ios::binary);
+        out << "garbage\r\n";
+    }
+    edit_program(s, 0);  // "Bad" comes before "One"
+    EXPECT_TRUE(s.boxes_are({{"Error", "The program could not be loaded"}}));
+    EXPECT_TRUE(s.face_is(PROG_MODE));
+    EXPECT_EQ(program(s).name.view(), "One");
+    EXPECT_EQ(program(s).count, 1);
+    s.close();
+    std::ifstream in(bad, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "garbage\r\n");
 }
 
 TEST(scenario_prog_editor, cursor_keys_pages_and_taps_move_the_selection) {

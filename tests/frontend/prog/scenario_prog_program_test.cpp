@@ -106,8 +106,13 @@ std::string run_gcd(shell_scenario& s, std::string_view a, std::string_view b) {
     EXPECT_FALSE(program_running(s.calc()));
     EXPECT_FALSE(s.calc().errors.program_running);
     // The description statement shows the description when it runs.
-    EXPECT_TRUE(s.boxes_are({{"Program Description", "Greatest common divisor"}}));
-    s.sys().boxes.clear();
+    EXPECT_TRUE(s.no_boxes());
+    const recorded_dialog* shown = nullptr;
+    for (const recorded_dialog& d : s.sys().dialogs) {
+        shown = d.caption == "Program Description" ? &d : shown;
+    }
+    EXPECT_TRUE(shown != nullptr && shown->control(DESCRIPTION_EDIT_ID) != nullptr &&
+                shown->control(DESCRIPTION_EDIT_ID)->text == "Greatest common divisor");
     return std::string(s.calc().entry.result.text.view());
 }
 
