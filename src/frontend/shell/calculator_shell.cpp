@@ -2,6 +2,7 @@
 
 #include "core/plot_settings.h"
 #include "expression/entry/entry_edit.h"
+#include "frontend/dialogs/dialog_select_symbol.h"
 #include "frontend/dispatch/key_dispatch.h"
 #include "frontend/editors/editor_keyboard.h"
 #include "frontend/keypad/alpha_keyboard.h"
@@ -89,8 +90,12 @@ void calculator_shell::stylus_down(face_point p) {
         return;  // the trace cursor took the tap
     }
     const tap_outcome out = button_input(calc_, p, context());
-    // The symbol dialog of the alpha keyboard belongs to the dialogs.
-    if (out.route == tap_route::ENTRY_KEY) {
+    if (out.route == tap_route::ASK_SYMBOL) {
+        const int position = alpha_symbol_position(calc_, run_select_symbol_dialog(calc_));
+        if (position >= 0) {
+            append_alpha_character(calc_, position);
+        }
+    } else if (out.route == tap_route::ENTRY_KEY) {
         insert_key(calc_, static_cast<key_code>(out.value));
     } else if (out.route == tap_route::EDITOR_KEY) {
         prog_editor_key(calc_, out.value);

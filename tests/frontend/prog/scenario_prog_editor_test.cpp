@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "frontend/dialogs/dialog_select_symbol.h"
+#include "frontend/keypad/alpha_buttons.h"
 #include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/prog/dialog_function_arguments.h"
 #include "frontend/prog/prog_face_keys.h"
@@ -196,6 +198,22 @@ TEST(scenario_prog_editor, prompts_label_texts_and_menu_texts_come_from_the_alph
     EXPECT_EQ(shown(s, 2), "Menu C, \"Go\"");
     EXPECT_TRUE(s.no_boxes());
     EXPECT_EQ(s.sys().unanswered_dialogs(), 0);
+}
+
+TEST(scenario_prog_editor, the_symbol_key_adds_the_symbol_chosen_in_its_dialog) {
+    shell_scenario s;
+    new_program(s, "S");
+    prog_tap(s, prog_key::BLUE);
+    prog_tap(s, prog_key::IN);  // text
+    s.type("a");
+    // "*" is the ninth symbol of a text; Cancel adds nothing.
+    s.sys().queue_dialog(dialog_script(SELECT_SYMBOL_DIALOG).select(SYMBOL_LIST_ID, 8).ok());
+    s.tap(*button_centre(ALPHA_TABLE, ALPHA_SYMBOL));
+    s.tap(*button_centre(ALPHA_TABLE, ALPHA_SYMBOL));
+    s.type("b");
+    s.key(named_key::ENTER);
+    ASSERT_EQ(program(s).count, 1);
+    EXPECT_EQ(shown(s, 0), "text \"a*b\"");
 }
 
 TEST(scenario_prog_editor, a_prompt_of_twenty_five_characters_leaves_the_statement_without_one) {
