@@ -57,6 +57,10 @@ public:
     void key(const key_press& k);            // a desktop key
     void type(std::string_view characters);  // character keys, one by one
     void key(named_key k);
+    // One pass of the idle loop (a program step when a program runs).
+    bool idle() { return shell_.idle_step(); }
+    // What the window does when it closes.
+    void close() { shell_.shutdown(); }
     // Composes the face again and keeps it (after a change made directly).
     const surface& frame();
 
