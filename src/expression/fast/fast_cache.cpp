@@ -22,7 +22,7 @@ fast_program* lowered(calculator& calc, const operation_list& list, const fast_s
 
 }  // namespace
 
-fast_program* fast_program_for(calculator& calc, const operation_list& list, bool for_plot) {
+fast_program* find_fast_program(calculator& calc, const operation_list& list, bool for_plot) {
     fast_tier_state& t = calc.expression.fast;
     if (!t.enabled) {
         return nullptr;
@@ -31,8 +31,6 @@ fast_program* fast_program_for(calculator& calc, const operation_list& list, boo
     if (list.revision == 0) {
         return t.scratch.pins == 0 ? lowered(calc, list, key, t.scratch) : nullptr;
     }
-    // The list run last first: a plot or a calculus call runs one list over
-    // and over.
     fast_program& last = t.cache[static_cast<std::size_t>(t.last_used)];
     if (last.revision == list.revision && last.count == list.count && last.key == key) {
         return &last;

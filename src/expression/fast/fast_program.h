@@ -38,10 +38,16 @@ enum class fast_code : std::uint8_t {
     OR,
     XOR,
     NOT,
-    LIBRARY,  // r[dst] = the library function `opcode` of r[a] (and r[b])
-    POWER_2,  // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY where pow must be called
-    POWER_3,  // r[a]^3 likewise
+    LIBRARY,        // r[dst] = the library function `opcode` of r[a] (and r[b]); the flags are tested after the run
+    LIBRARY_CLEAN,  // the same for a routine that raises a watched flag only with a result that is not finite
+    POWER_2,        // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY_CLEAN where pow must be called
+    POWER_3,        // r[a]^3 likewise
 };
+
+struct calculator;
+
+// A library function's routine, resolved when the list is lowered.
+using fast_routine = calc_value (*)(calculator& calc, calc_value a, calc_value b, bool real_branch);
 
 struct fast_instruction {
     fast_code code = fast_code::ADD;
@@ -49,6 +55,7 @@ struct fast_instruction {
     std::uint16_t dst = 0;
     std::uint16_t a = 0;  // register, or the memory index or slot of a load
     std::uint16_t b = 0;
+    fast_routine routine = nullptr;  // LIBRARY, LIBRARY_CLEAN, POWER_2, POWER_3
 };
 
 inline constexpr int FAST_EXTRA_REGISTERS = 2 * OPERATION_LIMIT;
@@ -99,7 +106,7 @@ struct fast_program {
     std::array<fast_instruction, FAST_INSTRUCTION_LIMIT> instructions{};
     std::array<fast_writeback, FAST_WRITEBACK_LIMIT> writeback{};
     // The register file: the folded constants stay in it between runs.
-    std::array<calc_value, FAST_REGISTER_COUNT> registers{};
+    std::array<double, FAST_REGISTER_COUNT> registers{};  // real parts: every value here is real
 };
 
 inline constexpr int FAST_CACHE_ENTRIES = 8;
