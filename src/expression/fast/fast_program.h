@@ -110,6 +110,7 @@ struct fast_program {
 };
 
 inline constexpr int FAST_CACHE_ENTRIES = 8;
+inline constexpr int FAST_SEEN_ENTRIES = 32;
 
 // The record of the fast tier, one member of the expression state.
 struct fast_tier_state {
@@ -118,6 +119,13 @@ struct fast_tier_state {
     int next_victim = 0;
     int last_used = 0;
     fast_program scratch;  // a list without a revision is lowered here for each run
+    // A list is lowered when it runs a second time (or at its first run when
+    // a calculus call repeats it inside the run): the lists met once lately,
+    // by revision. An entry run once (the execute key, a line of a batch)
+    // spares the lowering. The tests comparing the tiers lower at once.
+    bool lower_at_first_run = false;
+    std::array<std::uint32_t, FAST_SEEN_ENTRIES> seen{};
+    int next_seen = 0;
 };
 
 }  // namespace vexlor
