@@ -140,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto fast = started_calculator();
     const auto full = second_calculator();
     full->calc.expression.fast.enabled = false;
+    fast->calc.expression.fast.lower_at_first_run = true;
     for (fuzz_calculator* f : {fast.get(), full.get()}) {
         limit_long_computations(*f);
         set_up(f->calc, h);

@@ -93,6 +93,20 @@ void add_scientific(text_builder& b, double x, int decimals) {
     add_exponent(b, f.mantissa, f.exponent);
 }
 
+// The decimals the search below starts with: every count above it that
+// would be accepted gives the same text. A text with d decimals accepted
+// (at most 11 digits after its trailing zeros went) holds a value y with at
+// most 11 - w decimals, w the digits of the whole part of |x| (at most
+// those of y); x lies within half a unit of the d-th decimal of y, so
+// rounding it to fewer decimals, down to 11 - w, still gives y.
+int first_decimals(double ax) {
+    int whole_digits = 1;
+    for (double p = 10.0; whole_digits < 20 && ax >= p; p *= 10.0) {
+        ++whole_digits;  // the powers of ten up to 1e19 are exact
+    }
+    return std::clamp(FLOAT_MAX_DIGITS - whole_digits, 0, FLOAT_DECIMALS);
+}
+
 void add_float(text_builder& b, double x) {
     if (x == 0.0) {
         b.add('0');
@@ -102,7 +116,7 @@ void add_float(text_builder& b, double x) {
     const double ax = std::fabs(x);
     if (ax >= FLOAT_FIXED_LOW && ax < FLOAT_FIXED_HIGH) {
         std::string_view t;
-        for (int decimals = FLOAT_DECIMALS; decimals >= 0; --decimals) {
+        for (int decimals = first_decimals(ax); decimals >= 0; --decimals) {
             t = strip_fraction_zeros(print_fixed(buf, decimals, x));
             if (count_digits(t) <= FLOAT_MAX_DIGITS) {
                 break;

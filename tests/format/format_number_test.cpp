@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -88,6 +89,55 @@ TEST(FormatNumber, TextsOfEveryFormat) {
     for (const auto& c : cases) {
         EXPECT_EQ(formatted(c.x, c.format, c.digits), c.text)
             << c.x << " format " << c.format << " digits " << c.digits;
+    }
+}
+
+// The Float form searches its decimals from the count the whole part
+// leaves; a search from 10 decimals down, kept here as it was written
+// first, gives the same texts for values of every size, also those that
+// round up to a new whole digit (9.99999999996, 99999999999.5).
+std::string float_by_full_search(double x) {
+    char buf[64];
+    std::string t;
+    for (int decimals = 10; decimals >= 0; --decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+        t = buf;
+        if (t.find('.') != std::string::npos) {
+            while (t.back() == '0') {
+                t.pop_back();
+            }
+            if (t.back() == '.') {
+                t.pop_back();
+            }
+        }
+        int digits = 0;
+        for (const char c : t) {
+            digits += c >= '0' && c <= '9' ? 1 : 0;
+        }
+        if (digits <= 11) {
+            break;
+        }
+    }
+    return t;
+}
+
+TEST(FormatNumber, FloatDecimalsSearchStartsWhereTheWholePartLeavesRoom) {
+    std::mt19937_64 rng(41);
+    std::uniform_real_distribution<double> exponent(-3.0, 20.0);
+    std::uniform_int_distribution<int> nines(1, 12);
+    for (int i = 0; i < 100000; ++i) {
+        double x = std::pow(10.0, exponent(rng));
+        if (i % 3 == 0) {
+            x = std::pow(10.0, nines(rng)) - std::pow(10.0, -nines(rng));  // 99.999...: rounds up
+        }
+        if (x < 0.001 || x >= 1e20) {
+            continue;
+        }
+        x = i % 2 == 0 ? x : -x;
+        const std::string shown = formatted(x, NORM, 4);
+        if (shown.find('e') == std::string::npos) {
+            ASSERT_EQ(shown, float_by_full_search(x)) << x;
+        }
     }
 }
 

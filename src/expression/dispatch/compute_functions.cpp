@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "core/calculator.h"
 #include "expression/calculus/calculus_route.h"
@@ -191,6 +192,83 @@ calc_value compute_library_call(calculator& calc, int opcode, calc_value a, calc
     }
     handled = false;
     return {};
+}
+
+namespace {
+
+template <int OPCODE>
+calc_value routine_of(calculator& calc, calc_value a, calc_value b, bool real_branch) {
+    bool handled = false;
+    return compute_library_call(calc, OPCODE, a, b, real_branch, handled);
+}
+
+template <int... OPCODES>
+constexpr std::array<library_routine, OPCODE_COUNT> routines_of(std::integer_sequence<int, OPCODES...>) {
+    return {(library_routes[static_cast<std::size_t>(OPCODES)].f == family::NONE ? nullptr : &routine_of<OPCODES>)...};
+}
+
+constexpr std::array<library_routine, OPCODE_COUNT> library_routines =
+    routines_of(std::make_integer_sequence<int, OPCODE_COUNT>{});
+
+}  // namespace
+
+library_routine library_routine_of(int opcode) {
+    return opcode >= 0 && opcode < OPCODE_COUNT ? library_routines[static_cast<std::size_t>(opcode)] : nullptr;
+}
+
+bool flags_follow_result(int opcode, bool real_branch) {
+    if (opcode < 0 || opcode >= OPCODE_COUNT) {
+        return false;
+    }
+    const library_route r = library_routes[static_cast<std::size_t>(opcode)];
+    switch (r.f) {
+        case family::TRIG:
+            // sin, cos, tan (the angle unit's factor is below 1) and atan
+            // take the real formula for every real operand; the library
+            // raises nothing for a finite one.
+            switch (static_cast<trig_op>(r.op)) {
+                case trig_op::SIN:
+                case trig_op::COS:
+                case trig_op::TAN:
+                case trig_op::ATAN:
+                case trig_op::SINH:
+                case trig_op::COSH:
+                case trig_op::TANH:
+                    return true;
+                default:
+                    return false;
+            }
+        case family::POWER:
+            switch (static_cast<power_op>(r.op)) {
+                case power_op::EXP:
+                case power_op::SQUARE:
+                case power_op::CUBE:
+                case power_op::RECIPROCAL:
+                case power_op::ABS:
+                    return true;
+                case power_op::LN:
+                case power_op::LOG:
+                case power_op::SQUARE_ROOT:
+                    return real_branch;  // the operand's domain is tested first
+                default:
+                    return false;
+            }
+        case family::POWER2:
+            // The real power: pow after the tests of a zero or negative base.
+            return real_branch && static_cast<power2_op>(r.op) == power2_op::POWER;
+        case family::PART:
+            switch (static_cast<part_op>(r.op)) {
+                case part_op::FLOOR:
+                case part_op::CEIL:
+                case part_op::SIGN:
+                case part_op::PERCENT:
+                    return true;
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
 }
 
 }  // namespace vexlor

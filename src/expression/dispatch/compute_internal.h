@@ -38,6 +38,18 @@ calc_value compute_library_function(calculator& calc, const scalar_step& s, bool
 calc_value compute_library_call(calculator& calc, int opcode, calc_value a, calc_value b, bool real_branch,
                                 bool& handled);
 
+// The routine compute_library_call reaches for `opcode`, resolved once (the
+// fast tier keeps it per instruction); null when there is none.
+using library_routine = calc_value (*)(calculator& calc, calc_value a, calc_value b, bool real_branch);
+library_routine library_routine_of(int opcode);
+
+// Whether the routine of the pure library function `opcode`, given real
+// finite operands, raises a watched floating-point flag (overflow, invalid,
+// division by zero) only together with a result that is not finite: then a
+// finite result needs no test of the flags. The plain library calls (exp,
+// sin, floor, pow ...) behind a test of the operand's domain.
+bool flags_follow_result(int opcode, bool real_branch);
+
 // Whether `opcode` is a library function that only computes with its
 // operands and the settings (the elementary, part, angle and special
 // functions; not the dates and times, the polar forms or Error(1)).

@@ -4,6 +4,7 @@
 
 #include "core/calculator.h"
 #include "expression/fast/fast_lower.h"
+#include "expression/tables/operator_facts.h"
 
 namespace vexlor {
 
@@ -20,9 +21,35 @@ fast_program* lowered(calculator& calc, const operation_list& list, const fast_s
     return &p;
 }
 
+// Whether a calculus call in the list runs parts of it again within one run.
+bool repeats_inside(const operation_list& list) {
+    for (int i = 0; i < list.count; ++i) {
+        if (opcode_kind(list.operations[static_cast<std::size_t>(i)].opcode) == OPK_EXPR_ARG) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the list is worth lowering now: it ran before, or repeats inside
+// this run. A list met for the first time is noted.
+bool seen_before(fast_tier_state& t, const operation_list& list) {
+    if (repeats_inside(list)) {
+        return true;
+    }
+    for (const std::uint32_t r : t.seen) {
+        if (r == list.revision) {
+            return true;
+        }
+    }
+    t.seen[static_cast<std::size_t>(t.next_seen)] = list.revision;
+    t.next_seen = (t.next_seen + 1) % FAST_SEEN_ENTRIES;
+    return false;
+}
+
 }  // namespace
 
-fast_program* fast_program_for(calculator& calc, const operation_list& list, bool for_plot) {
+fast_program* find_fast_program(calculator& calc, const operation_list& list, bool for_plot) {
     fast_tier_state& t = calc.expression.fast;
     if (!t.enabled) {
         return nullptr;
@@ -31,8 +58,6 @@ fast_program* fast_program_for(calculator& calc, const operation_list& list, boo
     if (list.revision == 0) {
         return t.scratch.pins == 0 ? lowered(calc, list, key, t.scratch) : nullptr;
     }
-    // The list run last first: a plot or a calculus call runs one list over
-    // and over.
     fast_program& last = t.cache[static_cast<std::size_t>(t.last_used)];
     if (last.revision == list.revision && last.count == list.count && last.key == key) {
         return &last;
@@ -46,6 +71,9 @@ fast_program* fast_program_for(calculator& calc, const operation_list& list, boo
             }
             return p.pins == 0 ? lowered(calc, list, key, p) : nullptr;
         }
+    }
+    if (!t.lower_at_first_run && !seen_before(t, list)) {
+        return nullptr;
     }
     for (int tries = 0; tries < FAST_CACHE_ENTRIES; ++tries) {
         fast_program& p = t.cache[static_cast<std::size_t>(t.next_victim)];

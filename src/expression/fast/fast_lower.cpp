@@ -149,7 +149,7 @@ int new_register(lowering& w) {
 int new_constant(lowering& w, calc_value v) {
     const int r = new_register(w);
     if (r != NO_REGISTER) {
-        w.p.registers[static_cast<std::size_t>(r)] = v;
+        w.p.registers[static_cast<std::size_t>(r)] = v.re;
         w.is_constant[static_cast<std::size_t>(r)] = true;
     }
     return r;
@@ -330,7 +330,9 @@ bool fold(lowering& w, const fast_step& step, std::span<const calc_value> values
         w.calc.errors = saved;
         return false;
     }
-    return out.is_real() && std::isfinite(out.re);
+    // A register holds a real part only: an imaginary part of -0 stays with
+    // the full path.
+    return out.im == 0.0 && !std::signbit(out.im) && std::isfinite(out.re);
 }
 
 void set_slot(lowering& w, int slot, int reg) {
@@ -359,7 +361,7 @@ bool lower_step(lowering& w, const fast_step& step) {
     for (int i = 0; i < step.operands; ++i) {
         const auto r = static_cast<std::size_t>(regs[static_cast<std::size_t>(i)]);
         constant = constant && w.is_constant[r];
-        values[static_cast<std::size_t>(i)] = w.p.registers[r];
+        values[static_cast<std::size_t>(i)] = real_value(w.p.registers[r]);
     }
     const int slot = step.op->result_slot;
     if (constant) {
@@ -378,15 +380,25 @@ bool lower_step(lowering& w, const fast_step& step) {
     const bool real_branch = w.p.key.complex == ST_REAL || w.for_plot;
     if (code == fast_code::LIBRARY && step.op->opcode == OP_POWER && real_branch &&
         w.is_constant[static_cast<std::size_t>(regs[1])]) {
-        const calc_value exponent = w.p.registers[static_cast<std::size_t>(regs[1])];
-        if (exponent == real_value(2.0)) {
+        const double exponent = w.p.registers[static_cast<std::size_t>(regs[1])];
+        if (exponent == 2.0) {
             code = fast_code::POWER_2;
-        } else if (exponent == real_value(3.0)) {
+        } else if (exponent == 3.0) {
             code = fast_code::POWER_3;
         }
     }
+    fast_routine routine = nullptr;
+    if (code == fast_code::LIBRARY || code == fast_code::POWER_2 || code == fast_code::POWER_3) {
+        routine = library_routine_of(step.op->opcode);
+        if (routine == nullptr) {
+            return false;
+        }
+        if (code == fast_code::LIBRARY && flags_follow_result(step.op->opcode, real_branch)) {
+            code = fast_code::LIBRARY_CLEAN;
+        }
+    }
     if (!emit(w, {code, step.op->opcode, static_cast<std::uint16_t>(slot), static_cast<std::uint16_t>(regs[0]),
-                  static_cast<std::uint16_t>(regs[1])})) {
+                  static_cast<std::uint16_t>(regs[1]), routine})) {
         return false;
     }
     set_slot(w, slot, slot);

@@ -11,12 +11,94 @@
 // Near a half-way point, near a power of two (where the spacing changes), and
 // outside the normal range the check declines and the caller calls pow.
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace vexlor {
 
+// a*b - p exactly, for the rounded product p = a*b of factors below 2^900
+// whose product lies within 2^-900 ... 2^900 (as the checks below ask).
+inline double exact_product_error(double a, double b, double p) {
+#ifdef __FMA__
+    return std::fma(a, b, -p);
+#else
+    // Dekker's product: each factor split into halves of 26 bits, whose
+    // products and their sums below are exact.
+    constexpr double SPLIT = 134217729.0;  // 2^27 + 1
+    const double ca = SPLIT * a;
+    const double a_high = ca - (ca - a);
+    const double a_low = a - a_high;
+    const double cb = SPLIT * b;
+    const double b_high = cb - (cb - b);
+    const double b_low = b - b_high;
+    return ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low;
+#endif
+}
+
+namespace fast_powers_detail {
+
+inline constexpr std::uint64_t MANTISSA_BITS = (std::uint64_t{1} << 52) - 1;
+// Far enough from the ends of the normal range that no step overflows or
+// loses precision to subnormals, the remainders included.
+inline constexpr double SMALLEST = 0x1p-900;
+inline constexpr double LARGEST = 0x1p900;
+// The largest distance from the product, in units in the last place, at
+// which pow (within 0.54 units) can only give the product: every other
+// double is then at least 0.6 units away.
+inline constexpr double MARGIN = 0.4;
+
+// The unit in the last place of a positive normal p that is no power of two
+// (the spacing is the same on both sides of it), or 0 when p is out of range
+// or a power of two.
+inline double unit_of(double p) {
+    if (!(p >= SMALLEST && p <= LARGEST)) {
+        return 0.0;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(p);
+    if ((bits & MANTISSA_BITS) == 0) {
+        return 0.0;
+    }
+    const std::uint64_t exponent = bits & ~MANTISSA_BITS;
+    return std::bit_cast<double>(exponent) * 0x1p-52;
+}
+
+}  // namespace fast_powers_detail
+
 // pow(x, 2) in `out` and true, or false when it must be called.
-bool power_2_as_pow(double x, double& out);
+inline bool power_2_as_pow(double x, double& out) {
+    const double p = x * x;
+    const double unit = fast_powers_detail::unit_of(p);
+    if (unit == 0.0) {
+        return false;
+    }
+    const double remainder = exact_product_error(x, x, p);  // exact: x*x = p + remainder
+    if (!(std::fabs(remainder) <= fast_powers_detail::MARGIN * unit)) {
+        return false;
+    }
+    out = p;
+    return true;
+}
 
 // pow(x, 3) in `out` and true, or false when it must be called.
-bool power_3_as_pow(double x, double& out);
+inline bool power_3_as_pow(double x, double& out) {
+    const double ax = std::fabs(x);
+    if (!(ax >= 0x1p-300 && ax <= 0x1p300)) {
+        return false;
+    }
+    const double p2 = x * x;
+    const double e2 = exact_product_error(x, x, p2);  // exact: x*x = p2 + e2
+    const double p3 = p2 * x;
+    const double e3 = exact_product_error(p2, x, p3);  // exact: p2*x = p3 + e3
+    // x^3 = p3 + e3 + e2*x; e2*x and the sum below are rounded, but their
+    // errors are below 2^-104 of x^3, far inside the margin.
+    const double remainder = e3 + e2 * x;
+    const double unit = fast_powers_detail::unit_of(std::fabs(p3));
+    if (unit == 0.0 || !(std::fabs(remainder) <= fast_powers_detail::MARGIN * unit - 0x1p-100 * std::fabs(p3))) {
+        return false;
+    }
+    out = p3;
+    return true;
+}
 
 }  // namespace vexlor

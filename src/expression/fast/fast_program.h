@@ -38,10 +38,16 @@ enum class fast_code : std::uint8_t {
     OR,
     XOR,
     NOT,
-    LIBRARY,  // r[dst] = the library function `opcode` of r[a] (and r[b])
-    POWER_2,  // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY where pow must be called
-    POWER_3,  // r[a]^3 likewise
+    LIBRARY,        // r[dst] = the library function `opcode` of r[a] (and r[b]); the flags are tested after the run
+    LIBRARY_CLEAN,  // the same for a routine that raises a watched flag only with a result that is not finite
+    POWER_2,        // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY_CLEAN where pow must be called
+    POWER_3,        // r[a]^3 likewise
 };
+
+struct calculator;
+
+// A library function's routine, resolved when the list is lowered.
+using fast_routine = calc_value (*)(calculator& calc, calc_value a, calc_value b, bool real_branch);
 
 struct fast_instruction {
     fast_code code = fast_code::ADD;
@@ -49,6 +55,7 @@ struct fast_instruction {
     std::uint16_t dst = 0;
     std::uint16_t a = 0;  // register, or the memory index or slot of a load
     std::uint16_t b = 0;
+    fast_routine routine = nullptr;  // LIBRARY, LIBRARY_CLEAN, POWER_2, POWER_3
 };
 
 inline constexpr int FAST_EXTRA_REGISTERS = 2 * OPERATION_LIMIT;
@@ -99,10 +106,11 @@ struct fast_program {
     std::array<fast_instruction, FAST_INSTRUCTION_LIMIT> instructions{};
     std::array<fast_writeback, FAST_WRITEBACK_LIMIT> writeback{};
     // The register file: the folded constants stay in it between runs.
-    std::array<calc_value, FAST_REGISTER_COUNT> registers{};
+    std::array<double, FAST_REGISTER_COUNT> registers{};  // real parts: every value here is real
 };
 
 inline constexpr int FAST_CACHE_ENTRIES = 8;
+inline constexpr int FAST_SEEN_ENTRIES = 32;
 
 // The record of the fast tier, one member of the expression state.
 struct fast_tier_state {
@@ -111,6 +119,13 @@ struct fast_tier_state {
     int next_victim = 0;
     int last_used = 0;
     fast_program scratch;  // a list without a revision is lowered here for each run
+    // A list is lowered when it runs a second time (or at its first run when
+    // a calculus call repeats it inside the run): the lists met once lately,
+    // by revision. An entry run once (the execute key, a line of a batch)
+    // spares the lowering. The tests comparing the tiers lower at once.
+    bool lower_at_first_run = false;
+    std::array<std::uint32_t, FAST_SEEN_ENTRIES> seen{};
+    int next_seen = 0;
 };
 
 }  // namespace vexlor

@@ -17,108 +17,128 @@ namespace {
 
 // The values the scalar step computes with: these mirror its comparison and
 // logic rules for real operands.
-calc_value truth(bool b) { return real_value(b ? 1.0 : 0.0); }
-bool is_true(calc_value z) { return z.re != 0.0 || z.im != 0.0; }
+double truth(bool b) { return b ? 1.0 : 0.0; }
 
-// A value read from outside the segment that the tier computes with.
-bool plain_real(calc_value v) { return v.im == 0.0 && std::isfinite(v.re); }
+// A value read from outside the segment that the tier computes with: real
+// (an imaginary part of -0 too is left to the full path, which keeps it) and
+// finite.
+bool plain_real(calc_value v) { return v.im == 0.0 && !std::signbit(v.im) && std::isfinite(v.re); }
 
-// The instructions; false as soon as the run must be given up.
-bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, bool real_branch) {
-    calc_value* const r = p.registers.data();
+// A complex result: the full path works on complex numbers from here; an
+// imaginary part of -0 it keeps.
+bool real_result(calc_value w) { return w.im == 0.0 && !std::signbit(w.im); }
+
+// The instructions; false as soon as the run must be given up. `called` is
+// set when a library routine ran: only then can a watched flag have been
+// raised without a result that is not finite (an operator on finite numbers
+// raises overflow exactly when it gives an infinity, and invalid or division
+// by zero never, the divisor 0 aside).
+bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, bool real_branch, bool& called) {
+    double* const r = p.registers.data();
     const fast_instruction* in = p.instructions.data() + s.first_instruction;
     const fast_instruction* const end = p.instructions.data() + s.end_instruction;
     for (; in != end; ++in) {
-        const calc_value& a = r[in->a];
-        const calc_value& b = r[in->b];
-        calc_value& d = r[in->dst];
+        const double a = r[in->a];
+        const double b = r[in->b];
+        double v = 0.0;
         switch (in->code) {
-            case fast_code::LOAD_MEMORY:
-                d = calc.memory.values[in->a];
-                if (!plain_real(d)) {
+            case fast_code::LOAD_MEMORY: {
+                const calc_value m = calc.memory.values[in->a];
+                if (!plain_real(m)) {
                     return false;
                 }
-                break;
+                r[in->dst] = m.re;
+                continue;
+            }
             case fast_code::LOAD_ANS:
-                d = calc.memory.ans;
-                if (!plain_real(d)) {
+                if (!plain_real(calc.memory.ans)) {
                     return false;
                 }
-                break;
+                r[in->dst] = calc.memory.ans.re;
+                continue;
             case fast_code::LOAD_SLOT: {
                 const temp_slot& t = calc.expression.run.slots[in->a];
                 if (t.type != TEMP_SCALAR || !plain_real(t.value)) {
                     return false;
                 }
-                d = t.value;
-                break;
+                r[in->dst] = t.value.re;
+                continue;
             }
             case fast_code::ADD:
-                d = real_value(a.re + b.re);
+                v = a + b;
                 break;
             case fast_code::SUBTRACT:
-                d = real_value(a.re - b.re);
+                v = a - b;
                 break;
             case fast_code::MULTIPLY:
-                d = real_value(a.re * b.re);
+                v = a * b;
                 break;
             case fast_code::DIVIDE:
-                if (b.re == 0.0) {
+                if (b == 0.0) {
                     return false;
                 }
-                d = real_value(a.re / b.re);
+                v = a / b;
                 break;
             case fast_code::EQUAL:
-                d = truth(a == b);
-                break;
+                r[in->dst] = truth(a == b);
+                continue;
             case fast_code::NOT_EQUAL:
-                d = truth(a != b);
-                break;
+                r[in->dst] = truth(a != b);
+                continue;
             case fast_code::GREATER:
-                d = truth(a.re > b.re);
-                break;
+                r[in->dst] = truth(a > b);
+                continue;
             case fast_code::GREATER_EQUAL:
-                d = truth(a.re >= b.re);
-                break;
+                r[in->dst] = truth(a >= b);
+                continue;
             case fast_code::LESS:
-                d = truth(a.re < b.re);
-                break;
+                r[in->dst] = truth(a < b);
+                continue;
             case fast_code::LESS_EQUAL:
-                d = truth(a.re <= b.re);
-                break;
+                r[in->dst] = truth(a <= b);
+                continue;
             case fast_code::AND:
-                d = truth(is_true(a) && is_true(b));
-                break;
+                r[in->dst] = truth(a != 0.0 && b != 0.0);
+                continue;
             case fast_code::OR:
-                d = truth(is_true(a) || is_true(b));
-                break;
+                r[in->dst] = truth(a != 0.0 || b != 0.0);
+                continue;
             case fast_code::XOR:
-                d = truth(is_true(a) != is_true(b));
-                break;
+                r[in->dst] = truth((a != 0.0) != (b != 0.0));
+                continue;
             case fast_code::NOT:
-                d = truth(!is_true(a));
-                break;
+                r[in->dst] = truth(a == 0.0);
+                continue;
             case fast_code::POWER_2:
-            case fast_code::POWER_3: {
+            case fast_code::POWER_3:
                 // What the real branch of the power gives for a nonzero base
                 // and the exponent 2 or 3: pow itself.
-                double v = 0.0;
-                if (in->code == fast_code::POWER_2 ? power_2_as_pow(a.re, v) : power_3_as_pow(a.re, v)) {
-                    d = real_value(v);
+                if (in->code == fast_code::POWER_2 ? power_2_as_pow(a, v) : power_3_as_pow(a, v)) {
                     break;
                 }
                 [[fallthrough]];
+            case fast_code::LIBRARY_CLEAN: {
+                const calc_value w = in->routine(calc, real_value(a), real_value(b), real_branch);
+                if (!real_result(w)) {
+                    return false;
+                }
+                v = w.re;
+                break;  // a result that is not finite tells of a raised flag
             }
             case fast_code::LIBRARY: {
-                bool handled = false;
-                const calc_value v = compute_library_call(calc, in->opcode, a, b, real_branch, handled);
-                if (v.im != 0.0 || !handled) {
-                    return false;  // a complex result: the full path works on complex numbers from here
+                called = true;
+                const calc_value w = in->routine(calc, real_value(a), real_value(b), real_branch);
+                if (!real_result(w)) {
+                    return false;
                 }
-                d = v;
-                break;
+                r[in->dst] = w.re;
+                continue;
             }
         }
+        if (!std::isfinite(v)) {
+            return false;  // an overflow: the full path names it
+        }
+        r[in->dst] = v;
     }
     return true;
 }
@@ -144,14 +164,16 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
     // kept; when the run is given up, the full path meets the same error (or
     // an earlier one) and writes everything else again.
     const bool info_was_empty = calc.errors.info.empty();
-    // The watched flags are tested once, after the run. Set then, they were
-    // raised by the run or were set before it: the run is made once more
-    // with them saved and cleared, which tells, and puts them back after.
-    bool ran = run_instructions(calc, p, s, real_branch);
+    // The watched flags are tested once, after a run that called a library
+    // routine. Set then, they were raised by the run or were set before it:
+    // the run is made once more with them saved and cleared, which tells,
+    // and puts them back after.
+    bool called = false;
+    bool ran = run_instructions(calc, p, s, real_branch, called);
     bool faulted = false;
-    if (ran && !error_pending(calc) && watched_flags_set()) {
+    if (ran && called && !error_pending(calc) && watched_flags_set()) {
         const fp_protection guard = begin_fp_protection();
-        ran = run_instructions(calc, p, s, real_branch);
+        ran = run_instructions(calc, p, s, real_branch, called);
         faulted = end_fp_watch(guard);
     }
     if (!ran || faulted || error_pending(calc)) {
@@ -167,13 +189,13 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
         clear_watched_flags();
         return false;
     }
-    const calc_value* const r = p.registers.data();
+    const double* const r = p.registers.data();
     for (int k = s.first_writeback; k < s.end_writeback; ++k) {
         const fast_writeback& w = p.writeback[static_cast<std::size_t>(k)];
-        calc.expression.run.slots[static_cast<std::size_t>(w.slot)] = {r[w.reg], TEMP_SCALAR};
+        calc.expression.run.slots[static_cast<std::size_t>(w.slot)] = {real_value(r[w.reg]), TEMP_SCALAR};
     }
     if (s.store_index >= 0) {
-        memory_store(calc, s.store_index, r[s.store_register]);
+        memory_store(calc, s.store_index, real_value(r[s.store_register]));
     }
     poll_cancel_for(calc, s.end_op - s.first_op);
     return true;

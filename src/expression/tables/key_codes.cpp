@@ -115,10 +115,24 @@ constexpr bool fixed_tables_filled() {
 }
 static_assert(fixed_tables_filled());
 
+// Every key is decoded once per compile and once per typed key: the fixed
+// keys are found by a table over their codes, not by a search.
+constexpr key_code FIXED_KEY_CODE_LIMIT = 1301;
+constexpr std::array<std::int8_t, FIXED_KEY_CODE_LIMIT> fixed_key_rows = [] {
+    std::array<std::int8_t, FIXED_KEY_CODE_LIMIT> rows{};
+    rows.fill(-1);
+    for (std::size_t i = 0; i < fixed_keys.size(); ++i) {
+        rows[fixed_keys[i].code] = static_cast<std::int8_t>(i);
+    }
+    return rows;
+}();
+
 const fixed_key* find_fixed_key(key_code code) {
-    const auto* it =
-        std::find_if(fixed_keys.begin(), fixed_keys.end(), [code](const fixed_key& k) { return k.code == code; });
-    return it != fixed_keys.end() ? it : nullptr;
+    if (code >= FIXED_KEY_CODE_LIMIT) {
+        return nullptr;
+    }
+    const int row = fixed_key_rows[code];
+    return row >= 0 ? &fixed_keys[static_cast<std::size_t>(row)] : nullptr;
 }
 
 const operator_key* find_operator_key(key_code code) {

@@ -32,7 +32,9 @@ inline constexpr int KRONROD_POINTS = 61;
 struct kronrod_rule_state {
     double centre = 0.0;
     double half_length = 0.0;  // negative when the interval runs backwards
-    int position = 0;          // the point asked for last, 0 ... 60
+    double low_end = 0.0;      // the interval's ends, low_end <= high_end
+    double high_end = 0.0;
+    int position = 0;  // the point asked for last, 0 ... 60
     double f_centre = 0.0;
     std::array<double, 30> f_minus{};  // by abscissa
     std::array<double, 30> f_plus{};

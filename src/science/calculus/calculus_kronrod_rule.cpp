@@ -23,12 +23,23 @@ std::size_t abscissa_of(int position) {
 
 bool minus_end(int position) { return (position - 1) % 2 == 0; }
 
+// The rule never samples an end of its interval, where an integrand with an
+// end singularity (1/sqrt(1-x^2) at -1) has no value. An outer point of a
+// subinterval a few units in the last place wide can round onto its end: it
+// is taken one double inside instead.
 double point_of(const kronrod_rule_state& r, int position) {
     if (position == 0) {
         return r.centre;
     }
     const double offset = r.half_length * KRONROD_ABSCISSAE[abscissa_of(position)];
-    return minus_end(position) ? r.centre - offset : r.centre + offset;
+    const double x = minus_end(position) ? r.centre - offset : r.centre + offset;
+    if (x <= r.low_end) {
+        return std::nextafter(r.low_end, r.high_end);
+    }
+    if (x >= r.high_end) {
+        return std::nextafter(r.high_end, r.low_end);
+    }
+    return x;
 }
 
 }  // namespace
@@ -37,6 +48,8 @@ double kronrod_start(kronrod_rule_state& r, double lower, double upper) {
     r = {};
     r.centre = 0.5 * (lower + upper);
     r.half_length = 0.5 * (upper - lower);
+    r.low_end = std::min(lower, upper);
+    r.high_end = std::max(lower, upper);
     r.position = 0;
     return r.centre;
 }

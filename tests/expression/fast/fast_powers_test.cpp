@@ -42,6 +42,22 @@ TEST(FastPowers, AcceptedValuesAreThoseOfPow) {
     EXPECT_GT(accepted, SAMPLES);  // most of both: the check is worth making
 }
 
+// The remainder of a product is exact: the fused multiply-add tells.
+TEST(FastPowers, ProductRemainderIsExact) {
+    std::mt19937_64 rng(29);
+    std::uniform_int_distribution<int> exponent(-440, 440);
+    std::uniform_real_distribution<double> mantissa(-2.0, 2.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double a = std::ldexp(mantissa(rng), exponent(rng));
+        const double b = i % 2 == 0 ? a : std::ldexp(mantissa(rng), exponent(rng) / 2);
+        const double p = a * b;
+        if (!(std::fabs(p) >= 0x1p-900 && std::fabs(p) <= 0x1p900)) {
+            continue;
+        }
+        ASSERT_EQ(exact_product_error(a, b, p), std::fma(a, b, -p)) << a << " * " << b;
+    }
+}
+
 TEST(FastPowers, DeclinesHalfWayPointsPowersOfTwoAndTheEdges) {
     // 94906267^2 = 2^53 + 2^27 * ... is odd and needs 54 bits: exactly half-way
     // between two doubles.

@@ -40,7 +40,10 @@ struct fast_tier : ::testing::Test {
     calculator& full = t_full->calc;
     operation_list full_list;
 
-    fast_tier() { full.expression.fast.enabled = false; }
+    fast_tier() {
+        full.expression.fast.enabled = false;
+        calc.expression.fast.lower_at_first_run = true;  // every list on the fast tier from its first run
+    }
 
     // The same evaluation in both, from the same settings and memory; the
     // difference, "" when none. With `list`, the list of `calc`; `full`

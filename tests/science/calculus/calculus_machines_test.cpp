@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/error_state.h"
 #include "science/calculus/calculus_derivative.h"
@@ -175,6 +176,27 @@ TEST(CalculusReference, IntegralsShowTheirTenDigits) {
         ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
         EXPECT_EQ(shown(d.last.value), shown(c.expected)) << c.what;
         EXPECT_LE(d.evaluations, c.now) << c.what << ", " << c.before << " before";
+    }
+}
+
+// An outer point of a tiny subinterval next to an end singularity used to
+// round onto the end, where 1/sqrt(1-x^2) is a division by zero. Every sample
+// lies strictly inside the interval, in both directions. The integral
+// (closed form: asin 1 - asin(-1) = pi) comes out about 2e-8 short: the
+// bisection stops at subintervals about 2e-14 wide next to each end, and the
+// rule misses a few per cent of the 2e-7 they hold.
+TEST(CalculusReference, IntegralNeverSamplesAnEnd) {
+    for (const auto& [a, b] : {std::pair{-1.0, 1.0}, std::pair{1.0, -1.0}}) {
+        int outside = 0;
+        const driven d = integrate(
+            [&](double x) {
+                outside += std::fabs(x) >= 1.0 ? 1 : 0;
+                return 1 / std::sqrt(1 - x * x);
+            },
+            a, b);
+        ASSERT_EQ(d.last.status, step_status::DONE);
+        EXPECT_EQ(outside, 0);
+        EXPECT_NEAR(d.last.value, a < b ? PI : -PI, 2e-8);
     }
 }
 
