@@ -44,17 +44,25 @@ bool plot_evaluation_begin(calculator& calc, int kind, int slot) {
     if (ps.evaluating_kind >= 0) {
         return false;
     }
-    const plot_type type = kind == PLOT_KIND_CALCULATED ? PLOT_FUNCTION : static_cast<plot_type>(kind);
     ps.saved.errors = calc.errors;
     ps.saved.ans = calc.memory.ans;
     ps.saved.last_result = calc.memory.last_result;
     memory_copy_out(calc, ps.saved.values);
+    ps.saved.list_answer = calc.listmatrix.lists.list_vars[LIST_ANSWER];
+    ps.saved.matrix_answer = calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER];
     ps.evaluating_kind = kind;
     ps.last_error = -1;
     clear_error(calc);
-    const stored_function& f = plot_function(calc, type, slot);
-    compile_key_sequence(calc, std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)),
-                         ps.compiled);
+    if (kind == PLOT_KIND_CALCULATED) {
+        // The calculate expression, which wraps a function plot's slot.
+        const calculate_expression& e = ps.calculate.expression;
+        compile_key_sequence(calc, std::span<const key_code>(e.keys.data(), static_cast<std::size_t>(e.count)),
+                             ps.compiled);
+    } else {
+        const stored_function& f = plot_function(calc, static_cast<plot_type>(kind), slot);
+        compile_key_sequence(calc, std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)),
+                             ps.compiled);
+    }
     clear_error(calc);
     reset_cancel_clock(calc);
     return true;
@@ -101,6 +109,8 @@ void plot_evaluation_end(calculator& calc) {
     calc.memory.ans = ps.saved.ans;
     calc.memory.last_result = ps.saved.last_result;
     memory_copy_in(calc, ps.saved.values);
+    calc.listmatrix.lists.list_vars[LIST_ANSWER] = ps.saved.list_answer;
+    calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER] = ps.saved.matrix_answer;
     ps.evaluating_kind = -1;
 }
 
