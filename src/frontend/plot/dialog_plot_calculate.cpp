@@ -54,7 +54,7 @@ constexpr std::string_view TABLE_TEXT = "Calculates a table of values for the di
 
 std::string_view description(plot_type type, int calculation) {
     switch (calculation) {
-        case CALC_VALUE:
+        case CALCULATE_VALUE:
             if (type == PLOT_POLAR) {
                 return "Calculates a function value for a given \x97. Select the function and enter the \x97 value "
                        "below.";
@@ -63,15 +63,15 @@ std::string_view description(plot_type type, int calculation) {
                 return "Calculates a function value for a given t. Select the function and enter the t value below.";
             }
             return "Calculates a function value for a given x. Select the function and enter the x value below.";
-        case CALC_ROOT:
+        case CALCULATE_ROOT:
             return ROOT_TEXT;
-        case CALC_MINIMUM:
+        case CALCULATE_MINIMUM:
             return MINIMUM_TEXT;
-        case CALC_MAXIMUM:
+        case CALCULATE_MAXIMUM:
             return MAXIMUM_TEXT;
-        case CALC_INTERSECTION:
+        case CALCULATE_INTERSECTION:
             return INTERSECTION_TEXT;
-        case CALC_SLOPE:
+        case CALCULATE_SLOPE:
             return SLOPE_TEXT;
         default:
             return TABLE_TEXT;
@@ -102,15 +102,15 @@ public:
         const plot_calculate_state& cs = calc_.plot.calculate;
         const bool all = type_ == PLOT_FUNCTION;
         for (int c = 0; c < PLOT_CALCULATION_COUNT; ++c) {
-            if (all || c == CALC_VALUE || c == CALC_TABLE) {
+            if (all || c == CALCULATE_VALUE || c == CALCULATE_TABLE) {
                 dialog.add_item(CALCULATE_CHOICE, CALCULATION_NAMES[static_cast<std::size_t>(c)]);
             }
         }
         calculation_ = cs.calculation;
-        if (!all && calculation_ != CALC_TABLE) {
-            calculation_ = CALC_VALUE;
+        if (!all && calculation_ != CALCULATE_TABLE) {
+            calculation_ = CALCULATE_VALUE;
         }
-        dialog.select_item(CALCULATE_CHOICE, all ? calculation_ : (calculation_ == CALC_TABLE ? 1 : 0));
+        dialog.select_item(CALCULATE_CHOICE, all ? calculation_ : (calculation_ == CALCULATE_TABLE ? 1 : 0));
         dialog.set_text(CALCULATE_X_LABEL, x_label(calc_));
         dialog.set_text(CALCULATE_X, plot_number_text(calc_, cs.x_value).view());
         show_calculation(dialog);
@@ -120,7 +120,7 @@ public:
         if (id == CALCULATE_CHOICE) {
             remember_function(dialog);
             const int i = dialog.selected_item(CALCULATE_CHOICE);
-            calculation_ = type_ == PLOT_FUNCTION ? i : (i == 1 ? CALC_TABLE : CALC_VALUE);
+            calculation_ = type_ == PLOT_FUNCTION ? i : (i == 1 ? CALCULATE_TABLE : CALCULATE_VALUE);
             show_calculation(dialog);
         } else if (id == CALCULATE_FUNCTION) {
             remember_function(dialog);
@@ -131,7 +131,7 @@ public:
         if (id == DIALOG_OK) {
             remember_function(dialog);
             plot_calculate_state& cs = calc_.plot.calculate;
-            cs.calculation = calculation_ >= 0 && calculation_ < PLOT_CALCULATION_COUNT ? calculation_ : CALC_VALUE;
+            cs.calculation = calculation_ >= 0 && calculation_ < PLOT_CALCULATION_COUNT ? calculation_ : CALCULATE_VALUE;
             cs.function = function_;
             cs.pair = pair_;
             cs.x_value = read_plot_number(calc_, dialog.text(CALCULATE_X)).value_or(0.0);
@@ -152,7 +152,7 @@ private:
 
     void show_calculation(dialog_context& dialog) {
         dialog.set_text(CALCULATE_DESCRIPTION, description(type_, calculation_));
-        shown_pairs_ = calculation_ == CALC_INTERSECTION;
+        shown_pairs_ = calculation_ == CALCULATE_INTERSECTION;
         dialog.set_text(CALCULATE_FUNCTION_LABEL, shown_pairs_ ? "Functions:" : "Function:");
         dialog.clear_items(CALCULATE_FUNCTION);
         if (shown_pairs_) {
@@ -167,8 +167,8 @@ private:
             }
             dialog.select_item(CALCULATE_FUNCTION, function_ >= 0 && function_ < n ? function_ : 0);
         }
-        const bool uses_x = calculation_ == CALC_VALUE || calculation_ == CALC_SLOPE;
-        const bool uses_function = calculation_ != CALC_TABLE;
+        const bool uses_x = calculation_ == CALCULATE_VALUE || calculation_ == CALCULATE_SLOPE;
+        const bool uses_function = calculation_ != CALCULATE_TABLE;
         dialog.set_enabled(CALCULATE_X, uses_x);
         dialog.set_enabled(CALCULATE_X_LABEL, uses_x);
         dialog.set_enabled(CALCULATE_FUNCTION, uses_function);
@@ -177,7 +177,7 @@ private:
 
     calculator& calc_;
     plot_type type_;
-    int calculation_ = CALC_VALUE;
+    int calculation_ = CALCULATE_VALUE;
     int function_;
     int pair_;
     bool shown_pairs_ = false;

@@ -58,7 +58,7 @@ std::int32_t plot_calculate_key(calculator& calc, bool& repaint) {
         }
         return KEY_DONE;
     }
-    if (calc.plot.calculate.calculation == CALC_TABLE) {
+    if (calc.plot.calculate.calculation == CALCULATE_TABLE) {
         run_plot_table_dialog(calc);
     } else {
         perform_calculation(calc);

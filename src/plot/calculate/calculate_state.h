@@ -12,13 +12,13 @@
 namespace vexlor {
 
 enum plot_calculation : std::uint8_t {
-    CALC_VALUE,
-    CALC_ROOT,
-    CALC_MINIMUM,
-    CALC_MAXIMUM,
-    CALC_INTERSECTION,
-    CALC_SLOPE,
-    CALC_TABLE,
+    CALCULATE_VALUE,
+    CALCULATE_ROOT,
+    CALCULATE_MINIMUM,
+    CALCULATE_MAXIMUM,
+    CALCULATE_INTERSECTION,
+    CALCULATE_SLOPE,
+    CALCULATE_TABLE,
 };
 inline constexpr int PLOT_CALCULATION_COUNT = 7;
 
@@ -50,7 +50,7 @@ struct plot_table_state {
 };
 
 struct plot_calculate_state {
-    int calculation = CALC_VALUE;
+    int calculation = CALCULATE_VALUE;
     int function = 0;  // the function of a single-function calculation (a pair for parametric)
     int pair = 0;      // the pair of an intersection, 0-29
     double x_value = 0.0;

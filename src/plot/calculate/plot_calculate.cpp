@@ -60,13 +60,13 @@ void append_function(calculate_expression& e, const stored_function& f) {
     }
 }
 
-key_code operator_key(int calculation) {
+key_code calculate_operator_key(int calculation) {
     switch (calculation) {
-        case CALC_ROOT:
+        case CALCULATE_ROOT:
             return KEY_PLOT_ROOT;
-        case CALC_MINIMUM:
+        case CALCULATE_MINIMUM:
             return KEY_PLOT_MIN;
-        case CALC_MAXIMUM:
+        case CALCULATE_MAXIMUM:
             return KEY_PLOT_MAX;
         default:
             return KEY_PLOT_DERIV;
@@ -101,15 +101,15 @@ void mark_point(surface& s, int x, int y) {
 
 std::string_view calculation_picture(int calculation) {
     switch (calculation) {
-        case CALC_VALUE:
+        case CALCULATE_VALUE:
             return "SMALL_CALC_VALUE";
-        case CALC_ROOT:
+        case CALCULATE_ROOT:
             return "SMALL_CALC_ROOT";
-        case CALC_MINIMUM:
+        case CALCULATE_MINIMUM:
             return "SMALL_CALC_MINIMUM";
-        case CALC_MAXIMUM:
+        case CALCULATE_MAXIMUM:
             return "SMALL_CALC_MAXIMUM";
-        case CALC_INTERSECTION:
+        case CALCULATE_INTERSECTION:
             return "SMALL_CALC_INTERSECT";
         default:
             return {};
@@ -120,7 +120,7 @@ std::string_view calculation_picture(int calculation) {
 void calculate_function(calculator& calc, const plot_calculate_state& cs, calculate_outcome& out) {
     const plot_settings& p = calc.settings.plot;
     const int slot = clamp_function(cs.function, 6);
-    if (cs.calculation == CALC_VALUE) {
+    if (cs.calculation == CALCULATE_VALUE) {
         out.first = cs.x_value;
         out.second = evaluate_once(calc, PLOT_FUNCTION, slot, cs.x_value, out.second_error);
         return;
@@ -129,20 +129,20 @@ void calculate_function(calculator& calc, const plot_calculate_state& cs, calcul
     bounds.lower = p.x_min;
     bounds.upper = p.x_max;
     bounds.point = cs.x_value;
-    if (cs.calculation == CALC_SLOPE) {
+    if (cs.calculation == CALCULATE_SLOPE) {
         out.first = cs.x_value;
         out.slope = snap(evaluate_once(calc, PLOT_KIND_CALCULATED, 0, cs.x_value, out.slope_error));
         out.second = snap(evaluate_once(calc, PLOT_FUNCTION, slot, cs.x_value, out.second_error));
         return;
     }
     int first_function = slot;
-    if (cs.calculation == CALC_INTERSECTION) {
+    if (cs.calculation == CALCULATE_INTERSECTION) {
         int second_function = 0;
         intersection_pair(cs.pair, first_function, second_function);
     }
     out.first = evaluate_once(calc, PLOT_KIND_CALCULATED, 0, cs.x_value, out.first_error);
     if (is_undefined(out.first)) {
-        if (cs.calculation == CALC_INTERSECTION && out.first_error == ERR_NO_ROOT_FOUND) {
+        if (cs.calculation == CALCULATE_INTERSECTION && out.first_error == ERR_NO_ROOT_FOUND) {
             out.first_error = ERR_NO_INTERSECTION_FOUND;
         }
         out.second = UNDEFINED_VALUE;
@@ -170,7 +170,7 @@ void show_outcome(calculator& calc, const plot_calculate_state& cs, const calcul
                 draw_plot_picture(calc, c, picture, LABEL_X, LABEL_ROW_0);
             }
             draw_plot_label(calc, c, "SMALL_XTRACE", out.first, out.first_error, LABEL_X, LABEL_ROW_1);
-            if (cs.calculation == CALC_SLOPE) {
+            if (cs.calculation == CALCULATE_SLOPE) {
                 draw_plot_label(calc, c, "SMALL_CALC_SLOPE", out.slope, out.slope_error, LABEL_X, LABEL_ROW_2);
             } else {
                 draw_plot_label(calc, c, "SMALL_YTRACE", out.second, out.second_error, LABEL_X, LABEL_ROW_2);
@@ -226,11 +226,11 @@ short_text intersection_pair_entry(int pair) {
 }
 
 bool build_calculate_expression(calculator& calc, int calculation, int function, int pair) {
-    if (calculation == CALC_VALUE || calculation == CALC_TABLE) {
+    if (calculation == CALCULATE_VALUE || calculation == CALCULATE_TABLE) {
         return true;
     }
     calculate_expression e;
-    if (calculation == CALC_INTERSECTION) {
+    if (calculation == CALCULATE_INTERSECTION) {
         int a = 0;
         int b = 0;
         intersection_pair(pair, a, b);
@@ -255,7 +255,7 @@ bool build_calculate_expression(calculator& calc, int calculation, int function,
             warning_box(calc, CALCULATE_LIMIT_CAPTION, CALCULATE_LIMIT_TEXT);
             return false;
         }
-        append(e, operator_key(calculation));
+        append(e, calculate_operator_key(calculation));
         append_function(e, f);
         append(e, KEY_CLOSE);
     }
@@ -267,7 +267,7 @@ calculate_outcome perform_calculation(calculator& calc) {
     calculate_outcome out;
     plot_calculate_state& cs = calc.plot.calculate;
     const plot_settings& p = calc.settings.plot;
-    const bool search = p.type == PLOT_FUNCTION && cs.calculation != CALC_VALUE;
+    const bool search = p.type == PLOT_FUNCTION && cs.calculation != CALCULATE_VALUE;
     if (search && !build_calculate_expression(calc, cs.calculation, cs.function, cs.pair)) {
         return out;
     }

@@ -30,24 +30,24 @@ TEST_F(plot_calculate_test, searches_and_slopes_of_function_plots) {
     define(PLOT_FUNCTION, 2, {X, PLUS, K1});             // x + 1
     define(PLOT_FUNCTION, 3, {X, PLUS, K2});             // x + 2, parallel to f3
 
-    const calculate_outcome root = calculate(CALC_ROOT, 0);
+    const calculate_outcome root = calculate(CALCULATE_ROOT, 0);
     EXPECT_TRUE(root.marked);
     EXPECT_NEAR(std::fabs(root.first), std::sqrt(2.0), 1e-9);
     EXPECT_EQ(root.second, 0.0);  // |y| below 1e-14 shows as 0
     EXPECT_TRUE(calc.plot.cursor_shown);
 
-    const calculate_outcome minimum = calculate(CALC_MINIMUM, 0);
+    const calculate_outcome minimum = calculate(CALCULATE_MINIMUM, 0);
     EXPECT_NEAR(minimum.first, 0.0, 1e-6);
     EXPECT_NEAR(minimum.second, -2.0, 1e-9);
-    const calculate_outcome maximum = calculate(CALC_MAXIMUM, 1);  // a line: the maximum at the left edge
+    const calculate_outcome maximum = calculate(CALCULATE_MAXIMUM, 1);  // a line: the maximum at the left edge
     EXPECT_NEAR(maximum.first, -10.0, 1e-6);
 
-    const calculate_outcome slope = calculate(CALC_SLOPE, 0, 3.0);
+    const calculate_outcome slope = calculate(CALCULATE_SLOPE, 0, 3.0);
     EXPECT_NEAR(slope.slope, 6.0, 1e-9);
     EXPECT_DOUBLE_EQ(slope.second, 7.0);
 
     // f1 & f2: x^2 - 2 = -x + 2 at x = 1.5616 or -2.5616.
-    const calculate_outcome crossing = calculate(CALC_INTERSECTION, 0, 0.0, 0);
+    const calculate_outcome crossing = calculate(CALCULATE_INTERSECTION, 0, 0.0, 0);
     EXPECT_TRUE(crossing.marked);
     EXPECT_NEAR(crossing.first * crossing.first - 2.0, 2.0 - crossing.first, 1e-9);
     EXPECT_NEAR(crossing.second, crossing.first * crossing.first - 2.0, 1e-12);
@@ -57,7 +57,7 @@ TEST_F(plot_calculate_test, searches_and_slopes_of_function_plots) {
     intersection_pair(12, a, b);
     ASSERT_EQ(a, 2);
     ASSERT_EQ(b, 3);
-    const calculate_outcome parallel = calculate(CALC_INTERSECTION, 0, 0.0, 12);
+    const calculate_outcome parallel = calculate(CALCULATE_INTERSECTION, 0, 0.0, 12);
     EXPECT_FALSE(parallel.marked);
     EXPECT_EQ(parallel.first_error, ERR_NO_INTERSECTION_FOUND);
 }
@@ -79,7 +79,7 @@ TEST_F(plot_calculate_test, intersection_pairs_are_ordered_and_never_a_function_
 }
 
 TEST_F(plot_calculate_test, the_value_of_an_empty_slot_marks_nothing) {
-    const calculate_outcome v = calculate(CALC_VALUE, 4, 3.0);
+    const calculate_outcome v = calculate(CALCULATE_VALUE, 4, 3.0);
     EXPECT_TRUE(v.performed);
     EXPECT_FALSE(v.marked);
     EXPECT_TRUE(is_undefined(v.second));
@@ -89,40 +89,40 @@ TEST_F(plot_calculate_test, the_value_of_an_empty_slot_marks_nothing) {
 TEST_F(plot_calculate_test, the_expression_size_limit) {
     std::vector<key_code> keys(98, K1);  // 111...1: 98 keys
     define(PLOT_FUNCTION, 0, keys);
-    EXPECT_FALSE(calculate(CALC_ROOT, 0).performed);
+    EXPECT_FALSE(calculate(CALCULATE_ROOT, 0).performed);
     ASSERT_EQ(t.sys.boxes.size(), 1U);
     EXPECT_EQ(t.sys.boxes[0].caption, "Limit");
     EXPECT_EQ(t.sys.boxes[0].text, "Reached expression size limit");
     keys.pop_back();
     define(PLOT_FUNCTION, 0, keys);  // 97 + 2 = 99 keys fit
-    EXPECT_TRUE(build_calculate_expression(calc, CALC_ROOT, 0, 0));
+    EXPECT_TRUE(build_calculate_expression(calc, CALCULATE_ROOT, 0, 0));
     EXPECT_EQ(calc.plot.calculate.expression.count, 99);
     EXPECT_EQ(calc.plot.calculate.expression.keys[0], 1997);
     EXPECT_EQ(calc.plot.calculate.expression.keys[98], CLOSE);
     // An intersection takes both functions and seven keys more.
     define(PLOT_FUNCTION, 1, std::vector<key_code>(46, K1));
     define(PLOT_FUNCTION, 2, std::vector<key_code>(46, K1));
-    EXPECT_TRUE(build_calculate_expression(calc, CALC_INTERSECTION, 0, 6));  // f2 & f3: 99 keys
+    EXPECT_TRUE(build_calculate_expression(calc, CALCULATE_INTERSECTION, 0, 6));  // f2 & f3: 99 keys
     EXPECT_EQ(calc.plot.calculate.expression.count, 99);
     define(PLOT_FUNCTION, 2, std::vector<key_code>(47, K1));
-    EXPECT_FALSE(build_calculate_expression(calc, CALC_INTERSECTION, 0, 6));
+    EXPECT_FALSE(build_calculate_expression(calc, CALCULATE_INTERSECTION, 0, 6));
     EXPECT_EQ(t.sys.boxes.size(), 2U);
 }
 
 TEST_F(plot_calculate_test, polar_and_parametric_values) {
     calc.settings.plot.type = PLOT_POLAR;
     define(PLOT_POLAR, 1, {K2});
-    const calculate_outcome polar = calculate(CALC_VALUE, 1, std::numbers::pi / 2);
+    const calculate_outcome polar = calculate(CALCULATE_VALUE, 1, std::numbers::pi / 2);
     EXPECT_TRUE(polar.marked);
     EXPECT_EQ(polar.second, 2.0);
     calc.settings.plot.type = PLOT_PARAMETRIC;
     define(PLOT_PARAMETRIC, 2, {COS, T, CLOSE});
     define(PLOT_PARAMETRIC, 3, {SIN, T, CLOSE});
-    const calculate_outcome param = calculate(CALC_VALUE, 1, 0.0);
+    const calculate_outcome param = calculate(CALCULATE_VALUE, 1, 0.0);
     EXPECT_TRUE(param.marked);
     EXPECT_EQ(param.second, 1.0);
     EXPECT_EQ(param.third, 0.0);
-    const calculate_outcome missing = calculate(CALC_VALUE, 2, 0.0);  // pair 3 is empty
+    const calculate_outcome missing = calculate(CALCULATE_VALUE, 2, 0.0);  // pair 3 is empty
     EXPECT_FALSE(missing.marked);
 }
 
@@ -131,8 +131,8 @@ TEST_F(plot_calculate_test, calculating_leaves_ans_and_the_error_state) {
     calc.memory.ans = {7.0, 0.0};
     raise_error(calc, ERR_DOMAIN);
     const error_state before = calc.errors;
-    calculate(CALC_ROOT, 0);
-    calculate(CALC_SLOPE, 0, 1.0);
+    calculate(CALCULATE_ROOT, 0);
+    calculate(CALCULATE_SLOPE, 0, 1.0);
     EXPECT_EQ(calc.memory.ans.re, 7.0);
     EXPECT_EQ(calc.errors.last_kind, before.last_kind);
     EXPECT_EQ(calc.errors.message.view(), before.message.view());
@@ -150,7 +150,7 @@ TEST_F(plot_calculate_test, the_table_pages_and_scrolls_by_lines) {
     fill_plot_table(calc);
     EXPECT_EQ(calc.plot.calculate.table.evaluations, 20);
     EXPECT_EQ(plot_table_cell_text(calc, 0, 0).view(), "-0.1");
-    EXPECT_EQ(plot_table_cell_text(calc, 0, 2).view(), "Undefined");  // a root of a negative number
+    EXPECT_EQ(plot_table_cell_text(calc, 0, 2).view(), "Domain");  // a root of a negative number
     const std::string second_row(plot_table_cell_text(calc, 1, 0).view());
 
     ASSERT_TRUE(scroll_plot_table_line(calc, true));
