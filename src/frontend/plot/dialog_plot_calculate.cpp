@@ -95,7 +95,9 @@ std::string x_label(const calculator& calc) {
 class plot_calculate_procedure final : public dialog_procedure {
 public:
     explicit plot_calculate_procedure(calculator& calc)
-        : calc_(calc), type_(calc.settings.plot.type), function_(calc.plot.calculate.function),
+        : calc_(calc),
+          type_(calc.settings.plot.type),
+          function_(calc.plot.calculate.function),
           pair_(calc.plot.calculate.pair) {}
 
     void on_init(dialog_context& dialog) override {
@@ -131,7 +133,8 @@ public:
         if (id == DIALOG_OK) {
             remember_function(dialog);
             plot_calculate_state& cs = calc_.plot.calculate;
-            cs.calculation = calculation_ >= 0 && calculation_ < PLOT_CALCULATION_COUNT ? calculation_ : CALCULATE_VALUE;
+            cs.calculation =
+                calculation_ >= 0 && calculation_ < PLOT_CALCULATION_COUNT ? calculation_ : CALCULATE_VALUE;
             cs.function = function_;
             cs.pair = pair_;
             cs.x_value = read_plot_number(calc_, dialog.text(CALCULATE_X)).value_or(0.0);

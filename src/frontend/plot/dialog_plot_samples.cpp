@@ -22,8 +22,7 @@ inline constexpr std::array<dialog_control, 1> samples_controls{{
     {C::OWNER_DRAWN, SAMPLES_PICTURE, "", 0, 0, 136, 152, STYLE_NONE},
 }};
 
-inline constexpr dialog_template samples_layout{PLOT_SAMPLES_DIALOG, "Select Sample Plot", 136, 152,
-                                                samples_controls};
+inline constexpr dialog_template samples_layout{PLOT_SAMPLES_DIALOG, "Select Sample Plot", 136, 152, samples_controls};
 
 class plot_samples_procedure final : public dialog_procedure {
 public:

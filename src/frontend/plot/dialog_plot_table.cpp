@@ -134,8 +134,8 @@ private:
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 cells[i] = texts[i].view();
             }
-            dialog.add_row(TABLE_LIST,
-                           std::span<const std::string_view>(cells.data(), static_cast<std::size_t>(column_count_ + 1)));
+            dialog.add_row(TABLE_LIST, std::span<const std::string_view>(cells.data(),
+                                                                         static_cast<std::size_t>(column_count_ + 1)));
         }
         if (selected >= 0) {
             dialog.select_item(TABLE_LIST, selected);

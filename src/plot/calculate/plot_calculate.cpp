@@ -293,8 +293,8 @@ calculate_outcome perform_calculation(calculator& calc) {
             out.marked = !is_undefined(out.second);
             if (out.marked) {
                 const double k = angle_factor(calc);
-                const plot_pixel_point at = point_pixel(p, out.second * std::cos(cs.x_value * k),
-                                                        out.second * std::sin(cs.x_value * k));
+                const plot_pixel_point at =
+                    point_pixel(p, out.second * std::cos(cs.x_value * k), out.second * std::sin(cs.x_value * k));
                 px = at.x;
                 py = at.y;
             }
