@@ -58,10 +58,10 @@ inline constexpr std::string_view ERROR_INFO_VERSION = "2.6A";
 struct error_state {
     bool error_pending = false;
     int last_kind = 0;
-    short_text message;              // the kind's message, or "%s (line %d)" in a program
-    bounded_text<200> info;          // "v%s, %s, %d": version, source file, line
-    bool in_program = false;         // the error happened while a program ran
-    bounded_text<25> program_name;   // the program and its 0-based line, for the editor
+    short_text message;             // the kind's message, or "%s (line %d)" in a program
+    bounded_text<200> info;         // "v%s, %s, %d": version, source file, line
+    bool in_program = false;        // the error happened while a program ran
+    bounded_text<25> program_name;  // the program and its 0-based line, for the editor
     int program_line = 0;
     // The text a program's own error statement hands over (kind 37).
     short_text program_message;
@@ -74,7 +74,11 @@ struct error_state {
     bool program_waiting_for_input = false;
     int program_current_line = 0;  // 0-based
     bounded_text<25> running_program_name;
-};
 
+    // Set while plot functions are evaluated (the error state is put back
+    // afterwards): as in the PLOT face, the info of the first error is kept
+    // and later errors only record their kind and message.
+    bool plotting = false;
+};
 
 }  // namespace vexlor

@@ -79,15 +79,14 @@ int raise_error(calculator& calc, int kind, std::source_location where) {
     e.last_kind = kind;
     e.result_is_number = false;
     // While plotting, the info of the first error is kept for the whole plot.
-    if (!(calc.settings.face == PLOT_MODE && !e.info.empty())) {
+    if (!((calc.settings.face == PLOT_MODE || e.plotting) && !e.info.empty())) {
         std::array<char, 200> info{};
         std::snprintf(info.data(), info.size(), "v%.*s, %.*s, %d", static_cast<int>(ERROR_INFO_VERSION.size()),
                       ERROR_INFO_VERSION.data(), static_cast<int>(base_name(where.file_name()).size()),
                       base_name(where.file_name()).data(), static_cast<int>(where.line()));
         e.info.assign(calc.system(), text_of(info));
     }
-    const std::string_view message =
-        kind == ERR_PROGRAM_MESSAGE ? e.program_message.view() : error_message(kind);
+    const std::string_view message = kind == ERR_PROGRAM_MESSAGE ? e.program_message.view() : error_message(kind);
     if (e.program_running) {
         int line = e.program_current_line;
         if (e.program_waiting_for_input) {

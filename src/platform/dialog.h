@@ -230,6 +230,14 @@ public:
         (void)id;
         (void)area;
     }
+    // The stylus (the left button) was released on owner-drawn control
+    // `id` at (x, y), face pixels from the control's top left corner.
+    virtual void on_release(dialog_context& dialog, int id, int x, int y) {
+        (void)dialog;
+        (void)id;
+        (void)x;
+        (void)y;
+    }
     // A timer started with start_timer has run out again.
     virtual void on_timer(dialog_context& dialog, int timer_id) {
         (void)dialog;

@@ -15,7 +15,10 @@
 #include "core/value.h"
 #include "expression/parse/operation_list.h"
 #include "graphics/surface.h"
+#include "listmatrix/list/list_record.h"
+#include "listmatrix/matrix/matrix_record.h"
 #include "platform/platform.h"
+#include "plot/calculate/calculate_state.h"
 
 namespace vexlor {
 
@@ -52,6 +55,10 @@ struct plot_saved_state {
     calc_value ans{};
     result_kind last_result = result_kind::NONE;
     memory_values values{};
+    // A plot function that gives a list or matrix writes the list or matrix
+    // answer on every point; both are put back with the rest.
+    list_var list_answer{};
+    matrix_var matrix_answer{};
 };
 
 // The stylus gesture on the plot area (window points).
@@ -97,6 +104,8 @@ struct plot_state {
     plot_saved_state saved;
     int evaluating_kind = -1;  // -1: none
     int evaluation_depth = 0;  // a plot function calling a plot recursively draws nothing
+
+    plot_calculate_state calculate;
 
     bool lock_x = false;
     bool lock_y = false;

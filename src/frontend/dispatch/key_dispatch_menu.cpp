@@ -6,6 +6,7 @@
 #include "frontend/dispatch/set_face.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/periodic/periodic_keys.h"
+#include "frontend/plot/dialog_plot_samples.h"
 #include "frontend/setup/setup_dialogs.h"
 #include "frontend/tools/dialog_stopwatch.h"
 #include "frontend/tools/dialog_tvm.h"
@@ -116,8 +117,9 @@ void carry_out(calculator& calc, int item) {
             }
             break;
         case MENU_PLOT_SAMPLES:
-            // "Select Sample Plot" (dialog 216) comes with the sample plots;
-            // until then the item does nothing.
+            if (!error) {
+                load_plot_sample(calc, run_plot_samples_dialog(calc));
+            }
             break;
         case MENU_STOPWATCH:
             if (!error && !refused_while_running(calc)) {

@@ -3,11 +3,14 @@
 #include "core/calculator.h"
 #include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/keypad/key_meanings.h"
+#include "frontend/plot/dialog_plot_calculate.h"
 #include "frontend/plot/dialog_plot_functions.h"
 #include "frontend/plot/dialog_plot_note.h"
 #include "frontend/plot/dialog_plot_setup.h"
+#include "frontend/plot/dialog_plot_table.h"
 #include "frontend/render/indicators.h"
 #include "platform/platform.h"
+#include "plot/calculate/plot_calculate.h"
 #include "plot/plot_it.h"
 #include "plot/store/plot_functions.h"
 #include "plot/view/view_navigation.h"
@@ -42,6 +45,25 @@ std::int32_t function_list_key(calculator& calc, bool& repaint) {
     if (out.redraw || (out.trace_changed && calc.settings.plot.type != PLOT_FUNCTION)) {
         calc.settings.plot.replot_needed = true;
     }
+    return KEY_DONE;
+}
+
+// Plot Calculate, then the table or the calculation chosen; the result is
+// shown on the cursor picture of the plot area.
+std::int32_t plot_calculate_key(calculator& calc, bool& repaint) {
+    repaint = true;
+    if (!run_plot_calculate_dialog(calc)) {
+        if (calc.settings.plot.plot_cancelled) {
+            calc.settings.plot.replot_needed = true;
+        }
+        return KEY_DONE;
+    }
+    if (calc.plot.calculate.calculation == CALCULATE_TABLE) {
+        run_plot_table_dialog(calc);
+    } else {
+        perform_calculation(calc);
+    }
+    calc.system().request_repaint();
     return KEY_DONE;
 }
 
@@ -104,8 +126,7 @@ std::int32_t plot_face_key(calculator& calc, bool& repaint, int index) {
             }
             return KEY_DONE;
         case PLOT_CALCULATE:
-            // Plot calculate and table come with their own dialogs.
-            return KEY_DONE;
+            return plot_calculate_key(calc, repaint);
         default:
             return KEY_NOTHING;
     }

@@ -10,8 +10,8 @@ struct calculator;
 
 // The action of PLOT button `index`: the two dialogs, zoom, the axis locks,
 // the cursor pad, the mode buttons, the z scale and the cursor modes.
-// Calc (2D button 23) opens plot calculate and table, which the face does
-// not have yet: the key does nothing. Returns KEY_DONE, or KEY_NOTHING for
+// Calc (2D button 23) opens Plot Calculate and then the table or the
+// calculation chosen. Returns KEY_DONE, or KEY_NOTHING for
 // a button without action. Refused while a program runs.
 std::int32_t plot_face_key(calculator& calc, bool& repaint, int index);
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +45,16 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(rect(), image);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mouseReleaseEvent(event);
+            return;
+        }
+        const int zoom = std::max(dialog_.zoom(), 1);
+        const QPoint at = event->position().toPoint();
+        dialog_.user_release(id_, at.x() / zoom, at.y() / zoom);
     }
 
 private:
@@ -266,6 +277,12 @@ void qt_dialog::user_command(int id) {
 void qt_dialog::user_change(int id) {
     if (!ended_ && initialised_) {
         procedure_.on_change(*this, id);
+    }
+}
+
+void qt_dialog::user_release(int id, int x, int y) {
+    if (!ended_ && initialised_) {
+        procedure_.on_release(*this, id, x, y);
     }
 }
 

@@ -94,6 +94,7 @@ public:
     // Hands a user event to the procedure unless the dialog has ended.
     void user_command(int id);
     void user_change(int id);
+    void user_release(int id, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

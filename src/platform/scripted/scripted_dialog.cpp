@@ -10,39 +10,44 @@ namespace vexlor {
 // --- the script builder ---
 
 dialog_script& dialog_script::type(int id, std::string_view text) {
-    actions.push_back({dialog_action_kind::TYPE, id, 0, std::string(text)});
+    actions.push_back({dialog_action_kind::TYPE, id, 0, std::string(text), 0});
     return *this;
 }
 
 dialog_script& dialog_script::click(int id) {
-    actions.push_back({dialog_action_kind::CLICK, id, 0, {}});
+    actions.push_back({dialog_action_kind::CLICK, id, 0, {}, 0});
     return *this;
 }
 
 dialog_script& dialog_script::check(int id, bool on) {
-    actions.push_back({dialog_action_kind::CHECK, id, on ? 1 : 0, {}});
+    actions.push_back({dialog_action_kind::CHECK, id, on ? 1 : 0, {}, 0});
     return *this;
 }
 
 dialog_script& dialog_script::select(int id, int index) {
-    actions.push_back({dialog_action_kind::SELECT, id, index, {}});
+    actions.push_back({dialog_action_kind::SELECT, id, index, {}, 0});
     return *this;
 }
 
 dialog_script& dialog_script::activate(int id, int index) {
-    actions.push_back({dialog_action_kind::ACTIVATE, id, index, {}});
+    actions.push_back({dialog_action_kind::ACTIVATE, id, index, {}, 0});
     return *this;
 }
 
 dialog_script& dialog_script::slide(int id, int position) {
-    actions.push_back({dialog_action_kind::SLIDE, id, position, {}});
+    actions.push_back({dialog_action_kind::SLIDE, id, position, {}, 0});
     return *this;
 }
 
 dialog_script& dialog_script::tick(int timer_id, int times) {
     for (int i = 0; i < times; ++i) {
-        actions.push_back({dialog_action_kind::TIMER, timer_id, 0, {}});
+        actions.push_back({dialog_action_kind::TIMER, timer_id, 0, {}, 0});
     }
+    return *this;
+}
+
+dialog_script& dialog_script::release(int id, int x, int y) {
+    actions.push_back({dialog_action_kind::RELEASE, id, x, {}, y});
     return *this;
 }
 
@@ -351,6 +356,12 @@ bool scripted_dialog::perform(const dialog_action& a) {
             }
             c->position = std::clamp(a.value, c->low, c->high);
             procedure_.on_change(*this, a.id);
+            return true;
+        case dialog_action_kind::RELEASE:
+            if (c->kind != control_kind::OWNER_DRAWN) {
+                return false;
+            }
+            procedure_.on_release(*this, a.id, a.value, a.y);
             return true;
         case dialog_action_kind::TIMER:
             break;

@@ -24,13 +24,15 @@ enum class dialog_action_kind : std::uint8_t {
     ACTIVATE,  // double-click an entry: SELECT, then on_command(list id)
     SLIDE,     // move a track bar (clamped to its range); on_change
     TIMER,     // a running timer of the dialog runs out; on_timer
+    RELEASE,   // the stylus is released on an owner-drawn area at (value, y); on_release
 };
 
 struct dialog_action {
     dialog_action_kind kind = dialog_action_kind::CLICK;
     int id = 0;     // the control, or the timer for TIMER
-    int value = 0;  // the entry (SELECT, ACTIVATE) or position (SLIDE)
+    int value = 0;  // the entry (SELECT, ACTIVATE), position (SLIDE) or x (RELEASE)
     std::string text;
+    int y = 0;  // RELEASE
 };
 
 // The actions for the next dialog of template `number`, in order. The
@@ -49,6 +51,8 @@ struct dialog_script {
     dialog_script& activate(int id, int index);
     dialog_script& slide(int id, int position);
     dialog_script& tick(int timer_id, int times = 1);
+    // Releases the stylus on owner-drawn area `id` at (x, y).
+    dialog_script& release(int id, int x, int y);
     dialog_script& ok() { return click(DIALOG_OK); }
     dialog_script& cancel() { return click(DIALOG_CANCEL); }
 };

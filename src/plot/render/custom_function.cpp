@@ -1,6 +1,8 @@
 #include "plot/render/custom_function.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/calculator.h"
 #include "core/cancel.h"
@@ -31,6 +33,27 @@ int argument_variable(int kind) {
     }
 }
 
+// The list and matrix answers are copied as far as they are used (the rest
+// of their room means nothing), so that saving them costs little.
+void copy_used(const list_var& from, list_var& to) {
+    to.defined = from.defined;
+    to.last_row = from.last_row;
+    if (from.defined) {
+        const auto n = static_cast<std::ptrdiff_t>(std::clamp(from.rows(), 0, LIST_ROOM));
+        std::copy_n(from.elements.begin(), n, to.elements.begin());
+    }
+}
+
+void copy_used(const matrix_var& from, matrix_var& to) {
+    to.defined = from.defined;
+    to.last_row = from.last_row;
+    to.last_col = from.last_col;
+    if (from.defined) {
+        const auto n = static_cast<std::ptrdiff_t>(std::clamp(from.rows(), 0, MATRIX_STRIDE) * MATRIX_STRIDE);
+        std::copy_n(from.elements.begin(), n, to.elements.begin());
+    }
+}
+
 }  // namespace
 
 bool is_undefined(double v) { return v == UNDEFINED_VALUE || !std::isfinite(v); }
@@ -44,17 +67,26 @@ bool plot_evaluation_begin(calculator& calc, int kind, int slot) {
     if (ps.evaluating_kind >= 0) {
         return false;
     }
-    const plot_type type = kind == PLOT_KIND_CALCULATED ? PLOT_FUNCTION : static_cast<plot_type>(kind);
     ps.saved.errors = calc.errors;
     ps.saved.ans = calc.memory.ans;
     ps.saved.last_result = calc.memory.last_result;
     memory_copy_out(calc, ps.saved.values);
+    copy_used(calc.listmatrix.lists.list_vars[LIST_ANSWER], ps.saved.list_answer);
+    copy_used(calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER], ps.saved.matrix_answer);
     ps.evaluating_kind = kind;
     ps.last_error = -1;
     clear_error(calc);
-    const stored_function& f = plot_function(calc, type, slot);
-    compile_key_sequence(calc, std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)),
-                         ps.compiled);
+    calc.errors.plotting = true;  // put back with the rest of the error state
+    if (kind == PLOT_KIND_CALCULATED) {
+        // The calculate expression, which wraps a function plot's slot.
+        const calculate_expression& e = ps.calculate.expression;
+        compile_key_sequence(calc, std::span<const key_code>(e.keys.data(), static_cast<std::size_t>(e.count)),
+                             ps.compiled);
+    } else {
+        const stored_function& f = plot_function(calc, static_cast<plot_type>(kind), slot);
+        compile_key_sequence(calc, std::span<const key_code>(f.keys.data(), static_cast<std::size_t>(f.count)),
+                             ps.compiled);
+    }
     clear_error(calc);
     reset_cancel_clock(calc);
     return true;
@@ -101,6 +133,8 @@ void plot_evaluation_end(calculator& calc) {
     calc.memory.ans = ps.saved.ans;
     calc.memory.last_result = ps.saved.last_result;
     memory_copy_in(calc, ps.saved.values);
+    copy_used(ps.saved.list_answer, calc.listmatrix.lists.list_vars[LIST_ANSWER]);
+    copy_used(ps.saved.matrix_answer, calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER]);
     ps.evaluating_kind = -1;
 }
 

@@ -2,7 +2,7 @@
 // The evaluation of one plot function at given argument values, used by
 // every plot: begin compiles the function once and saves what evaluating
 // it could change (the error state, Ans and the result kind, the 95 scalar
-// variables); evaluate stores the arguments into the function's variables
+// variables, the list and matrix answers); evaluate stores the arguments into the function's variables
 // and runs the compiled list through the evaluator, allocating nothing; end
 // puts everything back, so plotting never changes Ans, the variables or the
 // error state.
@@ -21,10 +21,11 @@ inline constexpr std::string_view UNDEFINED_PLOT_FUNCTION_TYPE_TEXT = "Undefined
 enum class plot_phase : std::uint8_t { BEGIN, EVALUATE, END };
 
 // Starts evaluating function `slot` of `kind` (0 Function, 1 Polar,
-// 2 Parametric, 3 3D, 5 the function being calculated, which is a function
-// plot's slot). False, with nothing saved, while another plot evaluation is
-// in progress (a plot function that plots) or for another kind, which shows
-// "Undefined Plot Type" captioned "Bug (custom_function)".
+// 2 Parametric, 3 3D, 5 the calculate expression of plot calculate, whose
+// variable is x; `slot` is then unused). False, with nothing saved, while
+// another plot evaluation is in progress (a plot function that plots) or
+// for another kind, which shows "Undefined Plot Type" captioned
+// "Bug (custom_function)".
 bool plot_evaluation_begin(calculator& calc, int kind, int slot);
 
 // f(a) or f(a, b) (3D: u = a, v = b): the real part of the result, or

@@ -74,6 +74,10 @@ int put_picture(calculator& calc, surface& s, std::string_view name, int x, int 
 
 }  // namespace
 
+int draw_plot_picture(calculator& calc, surface& s, std::string_view name, int x, int y) {
+    return put_picture(calc, s, name, x, y);
+}
+
 std::string_view error_word_picture(int error_kind) {
     switch (error_kind) {
         case -1:

@@ -19,6 +19,9 @@ struct calculator;
 // "SMALL_ERROR".
 std::string_view error_word_picture(int error_kind);
 
+// Draws picture `name` alone at (x, y); returns the column after it.
+int draw_plot_picture(calculator& calc, surface& s, std::string_view name, int x, int y);
+
 // Draws picture `label` at (x, y) and the value after it (Float, 10
 // digits), or the error word of `error_kind` when the value is undefined.
 // Returns the column after the last one drawn. Without pictures nothing is

@@ -63,6 +63,26 @@ TEST_F(custom_function_test, plotting_leaves_ans_variables_and_the_error_state) 
     EXPECT_EQ(count_colour(calc.plot.plot, slot_colour(0)), 0);
 }
 
+TEST_F(custom_function_test, a_list_valued_function_leaves_the_list_and_matrix_answers) {
+    list_var& answer = calc.listmatrix.lists.list_vars[LIST_ANSWER];
+    answer = {};
+    answer.elements[0] = {5.0, 0.0};
+    answer.elements[1] = {6.0, 0.0};
+    answer.last_row = 1;
+    answer.defined = true;
+    calc.memory.last_result = result_kind::LIST;
+    calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER].defined = false;
+    define(PLOT_FUNCTION, 0, {OPEN_BRACE, K1, COMMA, X, CLOSE_BRACE});
+    plot_it(calc);
+    EXPECT_EQ(calc.plot.last_error, ERR_DATA_TYPE);
+    EXPECT_EQ(calc.memory.last_result, result_kind::LIST);
+    EXPECT_TRUE(answer.defined);
+    EXPECT_EQ(answer.rows(), 2);
+    EXPECT_EQ(answer.elements[0].re, 5.0);
+    EXPECT_EQ(answer.elements[1].re, 6.0);
+    EXPECT_FALSE(calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER].defined);
+}
+
 TEST_F(custom_function_test, unknown_kinds_and_phases_are_reported) {
     EXPECT_FALSE(plot_evaluation_begin(calc, 4, 0));
     EXPECT_EQ(custom_function(calc, 1, 0, 0, 0, static_cast<plot_phase>(7)), UNDEFINED_VALUE);

@@ -2,8 +2,13 @@
 // published outputs match values computed here independently.
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
+#include "core/drawing_canvas.h"
+#include "graphics/png_writer.h"
 #include "program/run/program_output.h"
 #include "program_fixture.h"
 
@@ -175,15 +180,62 @@ TEST_F(builtin_run_test, matrix_programs_leave_their_result_in_the_answer) {
     EXPECT_EQ(calc.listmatrix.matrices.matrix_vars[1].at(0, 0), 2);  // [B] itself unchanged
 }
 
+// The canvas as the plot area shows it: FNV-1a over the RGB bytes.
+std::uint32_t canvas_checksum(const surface& s) {
+    std::uint32_t sum = 2166136261U;
+    for (const colour px : s.pixels) {
+        for (unsigned byte = 0; byte < 3; ++byte) {
+            sum ^= (px >> (8U * byte)) & 0xFFU;
+            sum *= 16777619U;
+        }
+    }
+    return sum;
+}
+
 TEST_F(builtin_run_test, drawing_examples_draw) {
-    for (const std::string_view name : {"Draw Example 1", "Draw Example 2", "Draw Example 3"}) {
+    // Each example sets a view of one unit per pixel (x 0-225 and y 0-179,
+    // y upwards) and shows the canvas alone on the PLOT face; the pictures
+    // were looked at once (VEXLOR_PLOT_PICTURES) and are kept as checksums.
+    struct drawing_case {
+        std::string_view name;
+        long long steps;  // examples 2 and 3 run until stopped: at least this many statements
+        std::uint32_t checksum;
+        colour sample;  // a pixel the picture must have (white: none checked)
+        int x;
+        int y;
+    };
+    const drawing_case cases[] = {
+        {"Draw Example 1", 1000, 0x3DBDA3A0U, rgb(0, 0, 255), 60, 120},  // the left wall
+        {"Draw Example 2", 600, 0x1BB314BCU, WHITE, 0, 0},
+        {"Draw Example 3", 400, 0x74AC3C17U, WHITE, 0, 0},
+    };
+    for (const drawing_case& k : cases) {
         calc.program.current.builtin = true;
-        ASSERT_GT(load_program(calc, name), 0);
+        ASSERT_GT(load_program(calc, k.name), 0);
         ASSERT_TRUE(start_user_program(calc));
-        // Examples 2 and 3 run until stopped.
-        run_until_blocked(calc, 2000);
-        EXPECT_FALSE(error_pending(calc)) << name << ": " << message();
+        // Stop at the first updateDraw() after `steps` statements, when a
+        // whole picture has been drawn and shown.
+        for (long long step = 0; step < 20 * k.steps; ++step) {
+            calc.settings.plot.replot_needed = false;
+            if (!run_until_blocked(calc, 1) || (step >= k.steps && calc.settings.plot.replot_needed)) {
+                break;
+            }
+        }
+        EXPECT_FALSE(error_pending(calc)) << k.name << ": " << message();
         stop_program(calc);
+        EXPECT_EQ(calc.settings.face, PLOT_MODE) << k.name;
+        EXPECT_FALSE(calc.settings.plot.plots_on) << k.name;
+        EXPECT_TRUE(has_drawing(calc)) << k.name;
+        const surface& canvas = calc.drawing.image;
+        const char* folder = std::getenv("VEXLOR_PLOT_PICTURES");
+        if (folder != nullptr && *folder != '\0') {
+            std::ofstream(std::filesystem::path(folder) / (std::string(k.name) + ".png"), std::ios::binary)
+                << encode_png(canvas);
+        }
+        EXPECT_EQ(canvas_checksum(canvas), k.checksum) << k.name << std::hex << " " << canvas_checksum(canvas);
+        if (k.sample != WHITE) {
+            EXPECT_EQ(pixel_at(canvas, k.x, k.y), k.sample) << k.name;
+        }
     }
 }
 
