@@ -18,6 +18,7 @@
 #include "expression/entry/entry_line.h"
 #include "expression/run/expression_state.h"
 #include "expression/run/function_store.h"
+#include "frontend/catalog/catalog_state.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/render/display_state.h"
 #include "frontend/stats/stats_chart_state.h"
@@ -64,6 +65,7 @@ struct calculator {
     tools_state tools;               // the TVM values, the last conversion and constant chosen
     program_state program;           // the current program, its run and the program caches
     plot_state plot;                 // the plot bitmaps, trace record, evaluation and gesture
+    catalog_state catalog;           // what the function, test and variable catalogs chose last
 
 private:
     platform* sys_;
