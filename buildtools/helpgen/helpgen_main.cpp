@@ -58,7 +58,8 @@ std::string listing(std::string_view name) {
         const vexlor::program_statement& st = p.statements[static_cast<std::size_t>(i)];
         std::string text =
             st.code == vexlor::ST_EXPRESS
-                ? vexlor::write_text(std::span<const vexlor::key_code>(st.keys.data(), static_cast<std::size_t>(st.key_count)), tc)
+                ? vexlor::write_text(
+                      std::span<const vexlor::key_code>(st.keys.data(), static_cast<std::size_t>(st.key_count)), tc)
                 : vexlor::to_utf8(vexlor::statement_display_text(p, i, kc));
         out += std::to_string(i + 1) + ": " + vexlor::html_escape(text) + (i + 1 < p.count ? "\n" : "");
     }

@@ -52,9 +52,10 @@ std::string html_escape(std::string_view text) {
 std::string help_reference_html() {
     std::string out;
     out += "<h2 id=\"reference\">Function reference</h2>\n";
-    out += "<p>Every function of the function catalog (the Math key), with the help text the catalog shows. "
-           "The examples are written as you would type them into <code>vexlor-cli</code>; each gives the "
-           "result shown in a fresh calculator with the complex format a+bi.</p>\n";
+    out +=
+        "<p>Every function of the function catalog (the Math key), with the help text the catalog shows. "
+        "The examples are written as you would type them into <code>vexlor-cli</code>; each gives the "
+        "result shown in a fresh calculator with the complex format a+bi.</p>\n";
     out += "<ul class=\"columns\">\n";
     for (int c = 0; c < CUSTOM_FUNCTION; ++c) {
         out += "<li><a href=\"#category-" + std::to_string(c) + "\">" + html_escape(function_category_name(c)) +
@@ -86,22 +87,25 @@ std::string help_reference_html() {
     }
     out += "<h3 id=\"category-" + std::to_string(CUSTOM_FUNCTION) + "\">" +
            html_escape(function_category_name(CUSTOM_FUNCTION)) + "</h3>\n";
-    out += "<p>Lists the custom functions among your programs (a program whose first statement is "
-           "<code>func(</code>, see <a href=\"#programs\">Programs</a>), as <code>name(val1, val2)</code>, with "
-           "the description of the program. Choosing one inserts its call. " +
-           html_escape(NO_CUSTOM_FUNCTIONS_NOTE) + "</p>\n";
+    out +=
+        "<p>Lists the custom functions among your programs (a program whose first statement is "
+        "<code>func(</code>, see <a href=\"#programs\">Programs</a>), as <code>name(val1, val2)</code>, with "
+        "the description of the program. Choosing one inserts its call. " +
+        html_escape(NO_CUSTOM_FUNCTIONS_NOTE) + "</p>\n";
 
-    out += "<h3 id=\"tests\">Tests</h3>\n<p>The test catalog (the Test key) inserts a comparison or a logical "
-           "operator.</p>\n<dl class=\"reference\">\n";
+    out +=
+        "<h3 id=\"tests\">Tests</h3>\n<p>The test catalog (the Test key) inserts a comparison or a logical "
+        "operator.</p>\n<dl class=\"reference\">\n";
     for (const test_entry& t : test_entries()) {
         out += "<dt><code>" + html_escape(t.text) + "</code></dt>\n";
         paragraph(out, t.help);
     }
     out += "</dl>\n";
 
-    out += "<h3 id=\"variables\">Variables</h3>\n<p>The variable catalog (the Vars key) reads a variable or, "
-           "with the action &ldquo;Write to variable&rdquo;, stores the result into it. The setup variables "
-           "count from 1.</p>\n";
+    out +=
+        "<h3 id=\"variables\">Variables</h3>\n<p>The variable catalog (the Vars key) reads a variable or, "
+        "with the action &ldquo;Write to variable&rdquo;, stores the result into it. The setup variables "
+        "count from 1.</p>\n";
     for (int g = 0; g < ALPHABETICAL_GROUP; ++g) {
         out += "<h4>" + html_escape(variable_group_name(g)) + "</h4>\n<dl class=\"reference\">\n";
         for (const std::uint8_t i : variable_group_order(g)) {

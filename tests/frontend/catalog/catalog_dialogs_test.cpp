@@ -8,8 +8,10 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
+#include "expression/entry/entry_edit.h"
 #include "frontend/catalog/catalog_dialogs.h"
 #include "frontend/catalog/catalog_tables.h"
+#include "frontend/dispatch/key_dispatch.h"
 #include "frontend/dispatch/set_face.h"
 #include "frontend/text_syntax/text_syntax.h"
 #include "persist/engine_start.h"
@@ -95,7 +97,10 @@ TEST_F(catalog_keys, math_inserts_the_chosen_function_and_reopens_on_it) {
 
 TEST_F(catalog_keys, a_two_category_function_reopens_in_the_category_it_was_chosen_from) {
     // Seq is the last entry of "List Math Function" and also in "Variable based Function".
-    math(dialog_script(FUNCTION_CATALOG_DIALOG).select(FUNCTION_TYPE_ID, LIST_MATH_FUNCTION).select(FUNCTION_LIST_ID, 12).ok());
+    math(dialog_script(FUNCTION_CATALOG_DIALOG)
+             .select(FUNCTION_TYPE_ID, LIST_MATH_FUNCTION)
+             .select(FUNCTION_LIST_ID, 12)
+             .ok());
     EXPECT_EQ(s.line_keys(), (std::vector<int>{481}));
     math(dialog_script(FUNCTION_CATALOG_DIALOG).cancel());
     EXPECT_EQ(last_dialog().control(FUNCTION_TYPE_ID)->selection, LIST_MATH_FUNCTION);
@@ -150,7 +155,7 @@ TEST_F(catalog_keys, the_editors_math_key_opens_on_probability_functions) {
     set_face(calc(), LIST_MODE, false);
     sys().queue_dialog(dialog_script(FUNCTION_CATALOG_DIALOG).select(FUNCTION_LIST_ID, 0).ok());
     bool repaint = false;
-    EXPECT_EQ(calc().keypad.key_pressed_decoder(calc(), repaint, 6), 175);  // nCr
+    EXPECT_EQ(key_pressed_decoder(calc(), repaint, 6), 175);  // nCr
     EXPECT_TRUE(repaint);
     EXPECT_EQ(last_dialog().control(FUNCTION_TYPE_ID)->selection, PROBABILITY_FUNCTION);
     EXPECT_EQ(last_dialog().control(FUNCTION_LIST_ID)->cell(0), "nCr(n, r)");
