@@ -25,7 +25,7 @@ constexpr std::array helps{
     h(488, "Converts an angle in degrees to radians (multiplies by pi/180), whatever the current angle unit.", "degToRad(180)", "3.1415926536"),
     h(482, "Error(1) returns the absolute error estimate of the last integral computed by fnInt (0 before the first). Any other n gives Domain Error."),
     h(167, "Largest integer that is not greater than z (rounds down). For a complex number the real and imaginary parts are rounded separately.", "Floor(-2.5)", "-3"),
-    h(114, "Remainder of x divided by y, with the sign of x (x - n*y for the integer n nearest to x/y towards zero). Real arguments only; a complex one gives Data Type Error.", "fmod(-7, 3)", "-1"),
+    h(114, "Remainder of x divided by y, with the sign of x: x - n*y, where n is x/y with its fraction dropped. Real arguments only; a complex one gives Data Type Error.", "fmod(-7, 3)", "-1"),
     h(174, "Fractional part of z: z minus its integer part, with the sign of z. A value within a few units of the last digit of an integer counts as that integer. Complex numbers are split part by part.", "fPart(-3.75)", "-0.75"),
     h(176, "Gamma function, the factorial shifted by one (Gamma(n) = (n-1)! for whole n), for real and complex z. A real z that is 0 or a negative number gives Domain Error.", "Gamma(5)", "24"),
     h(406, "Greatest common divisor of two whole numbers from 0 to 1000000000 (else Domain Error). gcd(n, 0) is n.", "gcd(18, 33)", "3"),
