@@ -111,8 +111,8 @@ constexpr std::array helps{
     // List commands
     h(463, "The two lists joined: list1 followed by list2. More than 999 rows together give List Size Error.", "augList({1,2},{3,4})", "{1 2 3 4}"),
     h(443, "The list without rows row1 to row2. Rows outside the list give List Index Range.", "delSubList({1,2,3,4},2,3)", "{1 4}"),
-    h(447, "Draws the list as a line over its row numbers onto the plot's drawing. With fit y? 1 the y range of the view is fitted to the list first (0 keeps it). Returns 0. A complex list gives Data Type Error."),
-    h(448, "Draws the points (list1, list2) joined by lines onto the plot's drawing. The optional fitting value chooses the ranges fitted to the data: 0 none, 1 x, 2 y, 3 both. Returns 0. Lists of different sizes give List Size Mismatch."),
+    h(447, "Draws the list onto the plot's drawing as a line across the width of the plot window, its elements as the y values. With fit y? 1 the values are scaled to fill the height of the window; 0 (or no second argument) draws them at their own y. Returns 0. A complex list gives Data Type Error."),
+    h(448, "Draws the points (list1, list2) joined by lines onto the plot's drawing. The optional fitting value scales the data to fill the plot window: 0 none, 1 the x values, 2 the y values, 3 both. Returns 0. Lists of different sizes give List Size Mismatch."),
     h(439, "The element in the given row of the list. A row outside the list gives List Index Range.", "getListElem({5,6,7},2)", "6"),
     h(464, "A list of the given number of rows (1 to 999), every row holding the value.", "initList(3,0)", "{0 0 0}"),
     h(470, "The first row of the list that equals x, or 0 when no row does.", "listPos({4,5,6},5)", "2"),
