@@ -223,7 +223,7 @@ constexpr std::array helps{
     h(209, "Adds the value to the statistics data, as the Sigma+ key does, and returns 0. A full data set (999 points) gives Stats Size Error."),
     h(210, "The x value of statistics point index (1 to 999, else Domain Error)."),
     h(211, "The y value of statistics point index (1 to 999, else Domain Error)."),
-    h(215, "Sets the plot setup back to its defaults and returns 0."),
+    h(215, "Sets the plot setup back to its defaults, as the Defaults button of Plot Setup does: function plots, the trace cursor, grid, joined points and plots on, x and y from -10 to 10, z scale 1 and the parameter range of the angle unit. Returns 0."),
     h(212, "Stores the real part of the value as the x value of statistics point index (1 to 999) and returns 0; the number of points does not change."),
     h(213, "Stores the real part of the value as the y value of statistics point index (1 to 999) and returns 0; the number of points does not change."),
 };
