@@ -20,6 +20,7 @@
 #include "expression/run/function_store.h"
 #include "frontend/catalog/catalog_state.h"
 #include "frontend/keypad/keypad_state.h"
+#include "frontend/prog/prog_editor_state.h"
 #include "frontend/render/display_state.h"
 #include "frontend/stats/stats_chart_state.h"
 #include "listmatrix/listmatrix_state.h"
@@ -64,6 +65,7 @@ struct calculator {
     drawing_canvas drawing;          // what the drawing functions drew
     tools_state tools;               // the TVM values, the last conversion and constant chosen
     program_state program;           // the current program, its run and the program caches
+    prog_editor_state prog_editor;   // the program editor's last dialog choices
     plot_state plot;                 // the plot bitmaps, trace record, evaluation and gesture
     catalog_state catalog;           // what the function, test and variable catalogs chose last
 

@@ -27,6 +27,9 @@ using command_dialog_hook = void (*)(calculator& calc);
 struct frontend_hooks {
     setting_stored_hook setting_stored = nullptr;
     command_dialog_hook open_stats_list = nullptr;
+    // A running program's description statement: the description dialog,
+    // read-only (without it the description shows in a box).
+    command_dialog_hook show_program_description = nullptr;
 };
 
 // Calls the installed setting hook, if any.

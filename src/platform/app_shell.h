@@ -115,6 +115,12 @@ public:
         (void)steps;
     }
 
+    // --- Activation ---
+    // The window has become the active window again: a dialog or a box over
+    // it has closed, or the user has come back to it. A press whose release
+    // went elsewhere ends here for the shell. Nothing by default.
+    virtual void activated() {}
+
     // --- The keyboard ---
     virtual void key_pressed(const key_press& key) = 0;
 

@@ -60,6 +60,16 @@ void shell_scenario::tap(face_point p) {
 
 void shell_scenario::press(int calc_button) { tap(calc_key_point(calc_button)); }
 
+void shell_scenario::hold(face_point p) {
+    shell_.stylus_down(p);
+    frame();
+}
+
+void shell_scenario::activate() {
+    shell_.activated();
+    frame();
+}
+
 void shell_scenario::wheel(face_point p, int steps) {
     shell_.wheel(p, steps);
     frame();

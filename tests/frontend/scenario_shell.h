@@ -43,6 +43,12 @@ public:
     void tap(face_point p);       // stylus down and up at p
     void press(int calc_button);  // a tap at the centre of a calc_buttons row (calc_key names)
     void press(std::initializer_list<int> calc_buttons);
+    // Stylus down at p and no stylus-up after it: the release went to a
+    // dialog or a box the press opened, as a modal window takes it.
+    void hold(face_point p);
+    void hold(int calc_button) { hold(calc_key_point(calc_button)); }
+    // The window becomes the active window again.
+    void activate();
     // Stylus down at `from`, `steps` moves along the line to `to` (left
     // button), a frame of the drag, stylus up at `to`.
     void drag(face_point from, face_point to, int steps);
@@ -51,6 +57,10 @@ public:
     void key(const key_press& k);            // a desktop key
     void type(std::string_view characters);  // character keys, one by one
     void key(named_key k);
+    // One pass of the idle loop (a program step when a program runs).
+    bool idle() { return shell_.idle_step(); }
+    // What the window does when it closes.
+    void close() { shell_.shutdown(); }
     // Composes the face again and keeps it (after a change made directly).
     const surface& frame();
 

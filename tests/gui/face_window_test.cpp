@@ -5,7 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
+#include <QTimer>
 
 #include "gui_support.h"
 
@@ -82,10 +85,13 @@ TEST(face_window, keys_reach_the_shell_and_ctrl_digits_set_the_zoom) {
 
 TEST(face_window, the_zoom_is_remembered_in_the_settings_store) {
     window_fixture f;
-    f.window.set_zoom(4);
-    EXPECT_EQ(f.sys.read_setting(ZOOM_SETTING), "4");
-    f.window.set_zoom(9);  // brought into range
-    EXPECT_EQ(f.window.zoom(), 4);
+    f.window.set_zoom(3);
+    EXPECT_EQ(f.sys.read_setting(ZOOM_SETTING), "3");
+    f.window.set_zoom(9);  // brought into range, and to what the screen holds
+    EXPECT_EQ(f.window.zoom(), 3);
+    f.window.set_zoom(-2);
+    EXPECT_EQ(f.window.zoom(), 1);
+    EXPECT_EQ(f.sys.read_setting(ZOOM_SETTING), "1");
 
     f.sys.write_setting(ZOOM_SETTING, "3");
     recording_shell other_shell;
@@ -93,6 +99,33 @@ TEST(face_window, the_zoom_is_remembered_in_the_settings_store) {
     other.start();
     EXPECT_EQ(other.zoom(), 3);
     other.close();
+}
+
+// The test screen is 1280 by 1024 pixels: 4x (1280 high) does not fit it,
+// 3x (960 and a title bar) does.
+TEST(face_window, the_zoom_never_makes_the_window_larger_than_the_screen) {
+    window_fixture f;
+    f.window.start();
+    settle();
+    const QRect room = f.window.screen()->availableGeometry();
+    ASSERT_EQ(room.size(), QSize(1280, 1024));
+    EXPECT_EQ(f.window.fitting_zoom(), 3);
+    f.window.set_zoom(1);
+    f.window.move(900, 700);  // low and right: growing would pass the edges
+    settle();
+    post_key(f.window, Qt::Key_4, QStringLiteral("4"), Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(f.window.zoom(), 3);
+    EXPECT_EQ(f.window.size(), QSize(3 * FACE_WIDTH, 3 * FACE_HEIGHT));
+    EXPECT_TRUE(room.contains(f.window.frameGeometry()))
+        << f.window.frameGeometry().x() << "," << f.window.frameGeometry().y();
+}
+
+TEST(face_window, a_zoom_remembered_on_a_larger_screen_is_brought_down_to_this_one) {
+    window_fixture f;
+    f.sys.write_setting(ZOOM_SETTING, "4");
+    f.window.start();
+    EXPECT_EQ(f.window.zoom(), 3);
 }
 
 TEST(face_window, an_unusable_remembered_zoom_gives_the_zoom_that_fits) {
@@ -119,6 +152,35 @@ TEST(face_window, steps_a_running_program_until_it_no_longer_asks) {
     const int steps = f.shell.idle_steps;
     settle(5);
     EXPECT_LE(f.shell.idle_steps, steps + 1);
+}
+
+// A box (or dialog) that a press opens deactivates the window and takes the
+// release; the window active again is passed on once the press's call has
+// returned, never in the middle of it.
+TEST(face_window, becoming_active_again_after_a_box_reaches_the_shell_after_the_call) {
+    window_fixture f;
+    f.window.start();
+    f.window.set_zoom(1);
+    f.window.activateWindow();
+    settle();
+    int during_call = -1;
+    f.shell.on_down = [&](face_point) {
+        const int before = f.shell.activations;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Limit"), QStringLiteral("Full"), QMessageBox::Ok,
+                        &f.window);
+        QTimer::singleShot(50, &box, [&box] { box.accept(); });
+        box.exec();
+        f.window.activateWindow();  // the window manager gives the window back its focus
+        QCoreApplication::processEvents();
+        during_call = f.shell.activations - before;
+    };
+    const int before = f.shell.activations;
+    post_press(f.window, {30, 60});
+    settle();
+    EXPECT_EQ(during_call, 0);
+    EXPECT_EQ(f.shell.activations - before, 1);
+    ASSERT_FALSE(f.shell.calls.empty());
+    EXPECT_EQ(f.shell.calls.back(), "down 30,60");  // its release went to the box
 }
 
 TEST(face_window, the_shell_decides_whether_the_window_closes) {

@@ -51,6 +51,7 @@ public:
         calls.push_back("move " + point_text(p) + (left_only ? " left" : " other"));
     }
     void stylus_up(face_point p) override { calls.push_back("up " + point_text(p)); }
+    void activated() override { ++activations; }
     void key_pressed(const key_press& key) override {
         keys.push_back(key);
         calls.push_back("key " + std::to_string(key.character));
@@ -71,6 +72,7 @@ public:
     surface face = pattern_face(0);
     int composed = 0;
     int idle_steps = 0;
+    int activations = 0;
     bool allow_close = true;
     std::function<void(face_point)> on_down;
     std::function<bool()> on_idle;

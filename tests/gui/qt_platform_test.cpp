@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "gui_support.h"
+#include "platform/qt/desktop_program.h"
+#include "platform/qt/qt_dialog.h"
 
 namespace vexlor::testing {
 namespace {
@@ -25,6 +27,7 @@ struct seen_box {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int font_pixels = 0;
 };
 
 // Answers the next message box with `button` and tells what it showed.
@@ -32,7 +35,8 @@ void answer_next_box(QMessageBox::StandardButton button, seen_box& seen) {
     QTimer::singleShot(0, [button, &seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+        seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
+                box->font().pixelSize()};
         box->button(button)->click();
     });
 }
@@ -54,6 +58,21 @@ TEST(qt_platform, message_boxes_show_caption_text_and_icon_and_answer_yes_or_no)
     answer_next_box(QMessageBox::No, seen);
     EXPECT_FALSE(f.sys.ask_yes_no("Error", "Again?", box_icon::ERROR));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+TEST(qt_platform, message_boxes_and_questions_scale_their_font_with_the_zoom_as_the_dialogs_do) {
+    window_fixture f;
+    for (const int zoom : {1, 3}) {
+        f.window.set_zoom(zoom);
+        seen_box seen;
+        answer_next_box(QMessageBox::Ok, seen);
+        f.sys.message_box("Limit", "Too many keys", box_icon::WARNING);
+        EXPECT_EQ(seen.font_pixels, dialog_font_pixels(zoom)) << zoom;
+        answer_next_box(QMessageBox::No, seen);
+        f.sys.ask_yes_no("Note", "Save?", box_icon::QUESTION);
+        EXPECT_EQ(seen.font_pixels, dialog_font_pixels(zoom)) << zoom;
+    }
+    EXPECT_EQ(dialog_font_pixels(3), 3 * dialog_font_pixels(1));
 }
 
 TEST(qt_platform, the_tick_count_moves_with_the_clock_and_now_is_local_time) {
@@ -128,6 +147,23 @@ TEST(qt_platform, title_and_busy_cursor_reach_the_window) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     f.sys.set_busy(false);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Qt appends the application's display name, once one is set, to every
+// window title the window system shows ("Vexlor (n=0) — Vexlor"). The
+// program sets none: the display name only follows the application name.
+TEST(qt_platform, the_program_sets_no_display_name_that_qt_would_append_to_the_title) {
+    const QString name = QCoreApplication::applicationName();
+    name_application();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("vexlor"));
+    QCoreApplication::setApplicationName(QStringLiteral("vexlor-probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("vexlor-probe"));
+    QCoreApplication::setApplicationName(name);
+
+    window_fixture f;
+    f.window.start();
+    f.sys.set_title("Vexlor (n=0)");
+    EXPECT_EQ(f.window.windowTitle(), QStringLiteral("Vexlor (n=0)"));
 }
 
 TEST(qt_platform, a_title_set_before_the_window_exists_is_kept) {

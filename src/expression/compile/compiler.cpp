@@ -57,10 +57,44 @@ expr_item bracket_item(item_type type, std::int32_t kind) {
     return it;
 }
 
+// Keeps the argument keys of the Func1 call at `position` (after its name
+// keys, up to its closing bracket) in the compiler's call texts; returns
+// their offset, or NO_CALL_KEYS when they do not fit.
+std::int16_t keep_call_keys(calculator& calc, std::span<const key_code> keys, int position) {
+    std::size_t start = static_cast<std::size_t>(position) + 1;
+    while (start < keys.size() && is_name_key(keys[start])) {
+        ++start;
+    }
+    int depth = 0;
+    std::size_t end = start;
+    for (; end < keys.size(); ++end) {
+        const int k = keys[end];
+        if (opens_key_group(k)) {
+            ++depth;
+        } else if (closes_key_group(k) && depth-- == 0) {
+            break;
+        }
+    }
+    call_key_text& pool = calc.expression.compiler.call_keys;
+    const std::size_t length = end - start;
+    if (pool.count + 1 + static_cast<int>(length) > CALL_KEY_ROOM) {
+        return NO_CALL_KEYS;
+    }
+    const auto offset = static_cast<std::int16_t>(pool.count);
+    pool.keys[static_cast<std::size_t>(pool.count++)] = static_cast<std::uint16_t>(length);
+    for (std::size_t j = start; j < end; ++j) {
+        pool.keys[static_cast<std::size_t>(pool.count++)] = keys[j];
+    }
+    return offset;
+}
+
 // Func1/Func2: the name keys that follow spell the custom function's name.
 short_text compile_custom_call(calculator& calc, int opcode, std::span<const key_code> keys, int position) {
     expr_item it = operator_item(opcode);
     it.name = custom_name_at(keys, static_cast<std::size_t>(position));
+    if (opcode == OP_FUNC1) {
+        it.index = keep_call_keys(calc, keys, position);
+    }
     add_item(calc, it);
     short_text text = text_from(calc, it.name.view());
     text.append(calc.system(), opcode == OP_FUNC1 ? "(" : "()");
@@ -260,6 +294,7 @@ void reset_compiler(calculator& calc) {
     c.number_text.clear();
     c.number_in_progress = false;
     c.expansion_depth = 0;
+    c.call_keys.count = 0;
 }
 
 short_text compile_key(calculator& calc, int key, std::span<const key_code> keys, int position, bool text_mode) {

@@ -26,6 +26,13 @@ void reset_compiler(calculator& calc);
 // built all the same. Errors go through raise_error.
 short_text compile_key(calculator& calc, int key, std::span<const key_code> keys, int position, bool text_mode);
 
+// Key groups as the compiler sees them: a key that opens a bracket group
+// ("(", "{", a hidden "(", or a function key that carries its own "("), one
+// that closes it, and the argument separator ",".
+bool opens_key_group(int key);
+bool closes_key_group(int key);
+bool is_separator_key(int key);
+
 // Compiles a whole key sequence (reset, every key, the end) in compile mode.
 void compile_keys(calculator& calc, std::span<const key_code> keys);
 

@@ -7,6 +7,7 @@
 
 #include "core/calculator.h"
 #include "core/errors.h"
+#include "expression/compile/compiler.h"
 #include "expression/compile/compiler_internal.h"
 #include "expression/tables/names.h"
 #include "expression/tables/operator_facts.h"
@@ -36,25 +37,6 @@ stored_function* function_of(calculator& calc, int recall_key) {
     return &calc.functions.plot[static_cast<std::size_t>(recall_key - RECALL_BASE)];
 }
 
-bool opens_a_group(int key) {
-    if (key == KEY_START_PAREN || key == KEY_START_BRACK_2 || key == KEY_START_PAREN_HIDDEN) {
-        return true;
-    }
-    const token_info t = decode_key_code(static_cast<key_code>(key));
-    if (t.kind != TOK_OPERATOR) {
-        return false;
-    }
-    const int kind = opcode_kind(t.opcode);
-    return kind == OPK_MULTI_ARG || kind == OPK_ONE_ARG || kind == OPK_EXPR_ARG || kind == OPK_CUSTOM;
-}
-
-bool closes_a_group(int key) { return key == KEY_END_PAREN || key == KEY_END_BRACK_2 || key == KEY_END_PAREN_HIDDEN; }
-
-bool is_separator(int key) {
-    const token_info t = decode_key_code(static_cast<key_code>(key));
-    return t.kind == TOK_OPERATOR && t.opcode == OP_ARGUMENT_SEPARATOR;
-}
-
 // Where the expression that a store at `position` takes begins: just after
 // the bracket or function key that is still open there, or after a "," at
 // the same depth, else at the first key. Name keys of a custom-function
@@ -64,14 +46,14 @@ int store_start(std::span<const key_code> keys, int position) {
     int start = 0;
     for (int j = position - 1; j >= 0; --j) {
         const int k = keys[static_cast<std::size_t>(j)];
-        if (closes_a_group(k)) {
+        if (closes_key_group(k)) {
             ++depth;
-        } else if (opens_a_group(k)) {
+        } else if (opens_key_group(k)) {
             if (--depth < 0) {
                 start = j + 1;
                 break;
             }
-        } else if (depth == 0 && is_separator(k)) {
+        } else if (depth == 0 && is_separator_key(k)) {
             start = j + 1;
             break;
         }
@@ -136,6 +118,25 @@ void expand_function(calculator& calc, const stored_function& f) {
 }
 
 }  // namespace
+
+bool opens_key_group(int key) {
+    if (key == KEY_START_PAREN || key == KEY_START_BRACK_2 || key == KEY_START_PAREN_HIDDEN) {
+        return true;
+    }
+    const token_info t = decode_key_code(static_cast<key_code>(key));
+    if (t.kind != TOK_OPERATOR) {
+        return false;
+    }
+    const int kind = opcode_kind(t.opcode);
+    return kind == OPK_MULTI_ARG || kind == OPK_ONE_ARG || kind == OPK_EXPR_ARG || kind == OPK_CUSTOM;
+}
+
+bool closes_key_group(int key) { return key == KEY_END_PAREN || key == KEY_END_BRACK_2 || key == KEY_END_PAREN_HIDDEN; }
+
+bool is_separator_key(int key) {
+    const token_info t = decode_key_code(static_cast<key_code>(key));
+    return t.kind == TOK_OPERATOR && t.opcode == OP_ARGUMENT_SEPARATOR;
+}
 
 short_text compile_function_key(calculator& calc, int key, std::span<const key_code> keys, int position,
                                 bool text_mode) {

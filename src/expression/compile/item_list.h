@@ -76,9 +76,22 @@ inline constexpr int EXPRESSION_KEY_ROOM = 106;
 // Stored plot and program functions expand inside each other to this depth.
 inline constexpr int FUNCTION_EXPANSION_LIMIT = 10;
 
+// The argument keys of the custom-function calls of one expression, for a
+// parameter that takes an expression (f1()..f9()): per call with arguments
+// its key count followed by its keys, from the key after the name keys up to
+// the call's closing bracket. A call that does not fit keeps no text.
+inline constexpr int CALL_KEY_ROOM = 240;
+inline constexpr std::int16_t NO_CALL_KEYS = -1;
+
+struct call_key_text {
+    std::array<std::uint16_t, CALL_KEY_ROOM> keys{};
+    int count = 0;
+};
+
 struct compiler_state {
     item_list items;
-    short_text number_text;  // the number being typed
+    call_key_text call_keys;  // moves into the operation list when it is parsed
+    short_text number_text;   // the number being typed
     bool number_in_progress = false;
     // The whole key sequence being compiled (custom-function calls read their
     // argument keys from it).

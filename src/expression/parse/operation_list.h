@@ -36,7 +36,7 @@ struct operation {
     std::int16_t opcode = 0;
     std::array<operand_descriptor, 2> operands{};  // [0] left (or only), [1] right
     std::int16_t result_slot = 0;
-    std::int16_t index = 0;  // memory or setting index of a store
+    std::int16_t index = 0;  // memory or setting index of a store; Func1: offset of its call_keys or NO_CALL_KEYS
     std::uint8_t from_unit = 0;
     std::uint8_t to_unit = 0;
     std::int16_t call_id = NO_CALL;
@@ -60,6 +60,7 @@ struct operation_list {
     // list it writes (copies share it); 0 for a list built by hand. The
     // evaluator's fast tier keeps its lowered form of the list by it.
     std::uint32_t revision = 0;
+    call_key_text call_keys;  // the argument keys of its custom-function calls
 };
 
 }  // namespace vexlor

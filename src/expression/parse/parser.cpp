@@ -1,5 +1,6 @@
 #include "expression/parse/parser.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/calculator.h"
@@ -21,6 +22,9 @@ int parse_item_list(calculator& calc, item_list& items, operation_list& out) {
         calc.expression.list_revisions = 1;  // 0 is a list built by hand
     }
     out.revision = calc.expression.list_revisions;
+    const call_key_text& captured = calc.expression.compiler.call_keys;
+    out.call_keys.count = captured.count;
+    std::copy_n(captured.keys.begin(), captured.count, out.call_keys.keys.begin());
 
     parse_workspace w;
     if (!error_pending(calc)) {

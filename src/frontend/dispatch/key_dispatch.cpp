@@ -9,35 +9,12 @@
 #include "frontend/keypad/key_meanings.h"
 #include "frontend/periodic/periodic_keys.h"
 #include "frontend/plot/plot_face_keys.h"
+#include "frontend/prog/prog_face_keys.h"
+#include "frontend/prog/prog_statement_dialogs.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "platform/platform.h"
 
 namespace vexlor {
-
-namespace {
-
-// A face whose own keys come with its subsystem: its mode buttons and
-// display arrows work as in the calculator faces, so that the calculator
-// never gets stuck in it; its other keys do nothing yet.
-std::int32_t mode_line_key(calculator& calc, bool& repaint, int index) {
-    if (refused_while_running(calc)) {
-        return KEY_DONE;
-    }
-    const key_meaning m = button_meaning(calc, index).meaning;
-    switch (m.action) {
-        case MODE_BUTTON:
-            repaint = true;
-            return mode_button_action(calc, m.value);
-        case SCROLL_RESULT_BACK:
-            return scroll_result_key(calc, -1);
-        case SCROLL_RESULT_FORWARD:
-            return scroll_result_key(calc, +1);
-        default:
-            return KEY_NOTHING;
-    }
-}
-
-}  // namespace
 
 bool refused_while_running(const calculator& calc) {
     return calc.errors.program_running && !calc.errors.program_waiting_for_input;
@@ -58,9 +35,7 @@ std::int32_t key_pressed_decoder(calculator& calc, bool& repaint, int index) {
         case PERIODIC_MODE:
             return periodic_face_key(calc, repaint, index);
         case PROG_MODE:
-            // The program editor comes with its own keys; until then the
-            // mode buttons still lead out of the face.
-            return mode_line_key(calc, repaint, index);
+            return prog_face_key(calc, repaint, index);
     }
     calc.system().message_box("key_pressed_decoder", "Invalid calculator mode", box_icon::WARNING);
     repaint = true;
@@ -72,6 +47,7 @@ void install_key_dispatch(calculator& calc) {
     calc.hooks.setting_stored = &show_stored_setting;
     install_editor_title(calc);
     calc.hooks.open_stats_list = &open_stats_list;
+    calc.hooks.show_program_description = &show_description_dialog;
 }
 
 }  // namespace vexlor

@@ -18,6 +18,7 @@
 #include "frontend/render/indicators.h"
 #include "frontend/stats/stats_dialogs.h"
 #include "frontend/tools/tool_keys.h"
+#include "program/run/interpreter.h"
 #include "stats/stats_entry.h"
 #include "stats/stats_title.h"
 
@@ -115,6 +116,10 @@ std::int32_t regression_key(calculator& calc) {
 }
 
 std::int32_t execute_key(calculator& calc) {
+    // A program waiting at an input statement takes the entry line as its answer.
+    if (complete_program_input(calc)) {
+        return KEY_DONE;
+    }
     if (!error_pending(calc)) {
         execute_entry(calc);
     }
@@ -274,12 +279,14 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
         case STATS_SUMMARY:
             if (!error_pending(calc)) {
                 open_stats_summary(calc);
+                repaint = true;
             }
             return KEY_DONE;
         case STATS_PLOT:
             if (!error_pending(calc)) {
-                open_stats_plot(calc);
+                open_stats_plot(calc);  // a dialog, or a box when there is nothing to plot
                 clear_error(calc);
+                repaint = true;
             }
             return KEY_DONE;
         case CONSTANT_SELECTION:

@@ -5,6 +5,7 @@
 #include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/dispatch/key_dispatch_menu.h"
 #include "frontend/dispatch/set_face.h"
+#include "frontend/prog/prog_programs.h"
 #include "frontend/setup/setup_dialogs.h"
 
 namespace vexlor {
@@ -39,9 +40,8 @@ std::int32_t mode_button_action(calculator& calc, int k) {
     }
 }
 
-std::int32_t run_key([[maybe_unused]] calculator& calc) {
-    // With an error shown the key does nothing. Stopping a running program
-    // and choosing one to run come with the program interpreter.
+std::int32_t run_key(calculator& calc) {
+    program_run_key(calc);
     return KEY_DONE;
 }
 

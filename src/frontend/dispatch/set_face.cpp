@@ -4,6 +4,7 @@
 #include "core/setup_variables.h"
 #include "expression/entry/result_line_text.h"
 #include "frontend/plot/plot_face_keys.h"
+#include "frontend/prog/prog_programs.h"
 #include "frontend/render/indicators.h"
 #include "platform/platform.h"
 #include "plot/plot_it.h"
@@ -38,6 +39,11 @@ face_switch set_face(calculator& calc, calc_face new_face, bool with_note) {
         enter_plot_face(calc, with_note);
         repaint_after_switch(calc);
         return face_switch::SWITCHED;
+    }
+    if (new_face == PROG_MODE) {
+        const bool shown = enter_prog_face(calc);
+        calc.system().request_repaint();
+        return shown ? face_switch::SWITCHED : face_switch::UNCHANGED;
     }
     if (!is_calculator_face(new_face) && !is_editor_face(new_face)) {
         return face_switch::NOT_BUILT;

@@ -25,8 +25,9 @@ enum class face_switch : unsigned char {
 //  - the window is repainted, at once while a program run is shown.
 //  - PLOT: with `with_note`, the "Note" dialog first when there is nothing
 //    to plot; the plot's title, and the plot marked for recomputation.
-// The switches to the program editor and the periodic table are not part of
-// the calculator yet: they give NOT_BUILT.
+//  - PROG: "Select Program" and its action (frontend/prog/prog_programs.h);
+//    SWITCHED when a program is shown for editing, UNCHANGED otherwise.
+// The switch to the periodic table has a path of its own: it gives NOT_BUILT.
 face_switch set_face(calculator& calc, calc_face new_face, bool with_note);
 
 // The rest of a switch to the face already made current (calcMode stored by

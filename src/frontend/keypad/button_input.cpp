@@ -7,6 +7,7 @@
 #include "frontend/keypad/key_click.h"
 #include "frontend/keypad/plot_buttons.h"
 #include "frontend/keypad/pressed_look.h"
+#include "frontend/keypad/prog_buttons.h"
 #include "frontend/keypad/shift_keys.h"
 #include "platform/platform.h"
 
@@ -72,6 +73,9 @@ tap_outcome button_input(calculator& calc, face_point p, const keypad_context& c
         // keys themselves change them and keep them): a shift left on would
         // give the next key, Escape's AC among them, its shifted meaning.
         shift_toggled = before.blue != after.blue || before.orange != after.orange || before.hyp != after.hyp;
+        // The program editor's pages keep the blue shift on, page after page.
+        const bool page_key = calc.settings.face == PROG_MODE && (index == PROG_UP_BUTTON || index == PROG_DOWN_BUTTON);
+        shift_toggled = shift_toggled || (page_key && after.blue && out.result == KEY_NOTHING);
     }
 
     if (ctx.program_running && !ctx.waiting_for_input) {
@@ -94,6 +98,10 @@ tap_outcome button_input(calculator& calc, face_point p, const keypad_context& c
         clear_shifts_after_key(calc, out.repaint);
     }
     if (out.repaint) {
+        // The whole window is painted again (after a dialog or a face
+        // switch), and a paint shows the pressed button as it was: the
+        // stylus-up that would restore it may have gone to the dialog.
+        restore_pressed_button(calc);
         calc.system().request_repaint();
     }
     return out;

@@ -46,7 +46,9 @@ struct tap_outcome {
 //     the PROG face, or ENTRY_KEY elsewhere unless an error is shown (the
 //     key is then dropped);
 //  8. a result other than -1 turns the blue and orange shifts off;
-//  9. a full repaint asked for by the decoder is requested.
+//  9. a full repaint asked for by the decoder is requested; the pressed
+//     look goes with it, as with every paint (the dialog that asked for it
+//     may have taken the stylus-up).
 tap_outcome button_input(calculator& calc, face_point p, const keypad_context& ctx);
 
 }  // namespace vexlor

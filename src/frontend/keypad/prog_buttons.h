@@ -14,6 +14,8 @@ namespace vexlor {
 
 inline constexpr int PROG_BUTTON_COUNT = 24;
 inline constexpr int PROG_FIRST_MODE_BUTTON = 18;
+inline constexpr int PROG_UP_BUTTON = 2;
+inline constexpr int PROG_DOWN_BUTTON = 3;
 
 namespace detail {
 

@@ -106,7 +106,8 @@ void draw_display_lines(calculator& calc, surface& target) {
     } else {
         draw_entry_line(calc, target, layout.entry);
     }
-    if (!calc.entry.result.text.empty()) {
+    // The program editor's statement list stands where the result line is.
+    if (!calc.entry.result.text.empty() && calc.settings.face != PROG_MODE) {
         draw_result_line(calc, target, layout.result);
     }
     record_drawn_lines(calc, layout);

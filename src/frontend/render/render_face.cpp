@@ -6,6 +6,7 @@
 #include "frontend/editors/editor_render.h"
 #include "frontend/keypad/alpha_keyboard.h"
 #include "frontend/keypad/pressed_look.h"
+#include "frontend/prog/prog_render.h"
 #include "frontend/render/indicators.h"
 #include "frontend/render/render_display_lines.h"
 #include "frontend/render/render_pictures.h"
@@ -184,6 +185,9 @@ void compose(calculator& calc, surface& s, const keypad_context& ctx) {
     draw_comma_keys(calc, s);
     if (face != PLOT_MODE && face != PERIODIC_MODE) {
         draw_display_lines(calc, s);
+    }
+    if (face == PROG_MODE) {
+        draw_statement_list(calc, s);
     }
     if (calc.keypad.alpha.active) {
         draw_alpha_overlay(calc, s, ctx);

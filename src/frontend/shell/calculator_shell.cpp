@@ -2,6 +2,7 @@
 
 #include "core/plot_settings.h"
 #include "expression/entry/entry_edit.h"
+#include "frontend/dialogs/dialog_select_symbol.h"
 #include "frontend/dispatch/key_dispatch.h"
 #include "frontend/editors/editor_keyboard.h"
 #include "frontend/keypad/alpha_keyboard.h"
@@ -10,12 +11,16 @@
 #include "frontend/keypad/pressed_look.h"
 #include "frontend/keypad/shift_keys.h"
 #include "frontend/plot/plot_picture.h"
+#include "frontend/prog/prog_face_keys.h"
+#include "frontend/prog/prog_list_layout.h"
+#include "frontend/prog/prog_programs.h"
 #include "frontend/render/render_face.h"
 #include "frontend/shell/calculator_shell_keys.h"
 #include "frontend/shell/shell_clipboard.h"
 #include "persist/engine_start.h"
 #include "persist/startup_settings.h"
 #include "plot/view/plot_cursor.h"
+#include "program/run/interpreter.h"
 #include "stats/stats_title.h"
 #include "tools/constants/constants_file.h"
 
@@ -41,12 +46,32 @@ void calculator_shell::start() {
     calc_.system().request_repaint();
 }
 
-void calculator_shell::shutdown() { save_startup_settings(calc_); }
+void calculator_shell::shutdown() {
+    if (calc_.settings.face == PROG_MODE) {
+        save_edited_program(calc_);
+    }
+    save_startup_settings(calc_);
+}
+
+bool calculator_shell::idle_step() {
+    const bool steps = program_running(calc_) && !program_waiting_for_input(calc_) && !program_paused(calc_);
+    if (steps != busy_shown_) {
+        busy_shown_ = steps;
+        calc_.system().set_busy(steps);
+    }
+    if (!steps) {
+        return false;
+    }
+    const bool again = run_program_step(calc_);
+    calc_.system().request_repaint();
+    return again && !program_waiting_for_input(calc_) && !program_paused(calc_);
+}
 
 keypad_context calculator_shell::context() const {
     keypad_context ctx;
     ctx.program_running = calc_.errors.program_running;
     ctx.waiting_for_input = calc_.errors.program_waiting_for_input;
+    ctx.program_paused = program_paused(calc_);
     ctx.lock_x = calc_.plot.lock_x;
     ctx.lock_y = calc_.plot.lock_y;
     return ctx;
@@ -55,6 +80,9 @@ keypad_context calculator_shell::context() const {
 void calculator_shell::stylus_down(face_point p) {
     if (!calc_.keypad.alpha.active) {
         tap_entry_line(calc_, p.x, p.y);
+        if (calc_.settings.face == PROG_MODE && !calc_.errors.program_running) {
+            tap_statement_list(calc_, p.x, p.y);
+        }
     }
     calc_.plot.gesture.from_plot = false;
     if (calc_.settings.face == PLOT_MODE && !calc_.keypad.alpha.active && plot_pen_down(calc_, p)) {
@@ -62,13 +90,21 @@ void calculator_shell::stylus_down(face_point p) {
         return;  // the trace cursor took the tap
     }
     const tap_outcome out = button_input(calc_, p, context());
-    // The other routes (the program editor's keys, resuming a paused
-    // program, the symbol dialog and finishing the other alpha texts)
-    // belong to the program editor, the interpreter and the dialogs.
-    if (out.route == tap_route::ENTRY_KEY) {
+    if (out.route == tap_route::ASK_SYMBOL) {
+        const int position = alpha_symbol_position(calc_, run_select_symbol_dialog(calc_));
+        if (position >= 0) {
+            append_alpha_character(calc_, position);
+        }
+    } else if (out.route == tap_route::ENTRY_KEY) {
         insert_key(calc_, static_cast<key_code>(out.value));
+    } else if (out.route == tap_route::EDITOR_KEY) {
+        prog_editor_key(calc_, out.value);
+    } else if (out.route == tap_route::RESUME_PROGRAM) {
+        resume_after_pause(calc_, out.value == 1);
     } else if (out.route == tap_route::FINISH_ALPHA && out.value == ALPHA_CONSTANT_UNIT) {
         add_constant(calc_, calc_.keypad.alpha.constant_name.view(), calc_.keypad.alpha.text.view());
+    } else if (out.route == tap_route::FINISH_ALPHA) {
+        finish_prog_alpha(calc_, out.value, calc_.keypad.alpha.text.view());
     }
     calc_.system().request_repaint();
 }
@@ -85,6 +121,8 @@ void calculator_shell::stylus_up(face_point /*p*/) {
     calc_.plot.gesture.from_plot = false;
     calc_.system().request_repaint();
 }
+
+void calculator_shell::activated() { restore_pressed_button(calc_); }
 
 void calculator_shell::wheel(face_point p, int steps) {
     if (calc_.settings.face == PLOT_MODE && !calc_.keypad.alpha.active && !calc_.errors.program_running) {

@@ -22,8 +22,8 @@ public:
     // dispatcher installed, the entry line cleared, the window title set.
     void start() override;
     bool close_requested() override { return true; }
-    // Nothing the calculator keeps between runs is written yet: the start-up
-    // settings and the edited program come with their subsystems.
+    // The program in the editor (in the PROG face) and the start-up
+    // settings are saved.
     void shutdown() override;
 
     // Stylus-down: offered to the entry line (unless the alpha keyboard is
@@ -39,6 +39,10 @@ public:
     // box zoom, pan or rotation is applied.
     void stylus_up(face_point p) override;
 
+    // The window active again: the pressed button is shown as it was (its
+    // release may have gone to a dialog or a box).
+    void activated() override;
+
     // The PLOT face zooms about the pointer, a notch a zoom step.
     void wheel(face_point p, int steps) override;
 
@@ -51,8 +55,9 @@ public:
 
     const surface& compose_face() override;
 
-    // No program runs before the interpreter is part of the calculator.
-    bool idle_step() override { return false; }
+    // One statement of the running program, unless it waits for input or
+    // after a pause; the busy cursor shows while it runs.
+    bool idle_step() override;
 
     [[nodiscard]] calculator& calc() { return calc_; }
     [[nodiscard]] const calculator& calc() const { return calc_; }
@@ -64,6 +69,7 @@ private:
     calculator calc_;
     const resource_registry& pictures_;
     surface face_;
+    bool busy_shown_ = false;
 };
 
 }  // namespace vexlor

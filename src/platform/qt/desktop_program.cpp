@@ -82,14 +82,18 @@ private:
 
 }  // namespace
 
+void name_application() {
+    QGuiApplication::setApplicationName(QStringLiteral("vexlor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vexlor"));
+    // No display name: Qt would add it to every window title ("Vexlor (n=0)
+    // — Vexlor"); the title the calculator sets is the whole title.
+}
+
 int run_desktop_program(int& argc, char** argv, const shell_factory& make_shell) {
     // Whole-number device pixel ratios keep the face's pixels crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vexlor"));
-    // No display name: Qt would add it to every window title ("Vexlor (n=0)
-    // — Vexlor").
-    QApplication::setDesktopFileName(QStringLiteral("vexlor"));
+    name_application();
     // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal, a logout)
     // end the program as closing its window does, saving the settings; a
     // signal before the event loop runs ends it as soon as it does.

@@ -15,6 +15,11 @@ namespace vexlor {
 // outlives the shell).
 using shell_factory = std::function<std::unique_ptr<app_shell>(platform& sys)>;
 
+// Names the running Qt application for the desktop (its name and desktop
+// file, for the settings and the window manager) without a display name, so
+// that the window title is exactly the calculator's ("Vexlor (n=0)").
+void name_application();
+
 // Runs the program and returns its exit status. A start while another copy
 // of the same user runs brings that copy's window forward and returns 0 at
 // once (1 when the other copy did not answer). Otherwise: makes the shell,

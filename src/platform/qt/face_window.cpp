@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -22,8 +24,10 @@ namespace vexlor {
 
 namespace {
 
-// Room kept for the window frame and title bar when fitting the screen.
+// Room kept for the window frame and title bar when fitting the screen,
+// while the window manager's frame is not known yet (or is thinner).
 constexpr int FRAME_ALLOWANCE = 48;
+constexpr int FRAME_ALLOWANCE_WIDTH = 16;
 
 int clamp_zoom(int zoom) { return zoom < MIN_ZOOM ? MIN_ZOOM : (zoom > MAX_ZOOM ? MAX_ZOOM : zoom); }
 
@@ -76,13 +80,18 @@ void face_window::start() {
         return;
     }
     started_ = true;
-    zoom_ = remembered_zoom(sys_).value_or(fitting_zoom());
+    // A zoom remembered on a larger screen is brought down to this one.
+    zoom_ = std::min(remembered_zoom(sys_).value_or(MAX_ZOOM), fitting_zoom());
     setFixedSize(FACE_WIDTH * zoom_, FACE_HEIGHT * zoom_);
     {
         shell_call call(*this);
         shell_.start();
     }
     show();
+    if (QWindow* handle = windowHandle()) {
+        // Moved to a smaller screen: the zoom comes down to what it holds.
+        QObject::connect(handle, &QWindow::screenChanged, this, [this] { set_zoom(zoom_); });
+    }
     idle_timer_.start(0);
 }
 
@@ -97,12 +106,15 @@ void face_window::shut_down() {
 }
 
 void face_window::set_zoom(int zoom) {
-    zoom = clamp_zoom(zoom);
+    // Never larger than the screen's available area: the bottom keys would
+    // be out of reach.
+    zoom = std::min(clamp_zoom(zoom), fitting_zoom());
     if (zoom == zoom_) {
         return;
     }
     zoom_ = zoom;
     setFixedSize(FACE_WIDTH * zoom_, FACE_HEIGHT * zoom_);
+    keep_on_screen();
     update();
     sys_.write_setting(ZOOM_SETTING, std::to_string(zoom_));
 }
@@ -113,12 +125,31 @@ int face_window::fitting_zoom() const {
         return MIN_ZOOM;
     }
     const QRect room = where->availableGeometry();
+    // The frame around the window once the window manager has put one on.
+    const int frame_width = std::max(frameGeometry().width() - width(), FRAME_ALLOWANCE_WIDTH);
+    const int frame_height = std::max(frameGeometry().height() - height(), FRAME_ALLOWANCE);
     int zoom = MAX_ZOOM;
     while (zoom > MIN_ZOOM &&
-           (FACE_WIDTH * zoom > room.width() || FACE_HEIGHT * zoom + FRAME_ALLOWANCE > room.height())) {
+           (FACE_WIDTH * zoom + frame_width > room.width() || FACE_HEIGHT * zoom + frame_height > room.height())) {
         --zoom;
     }
     return zoom;
+}
+
+void face_window::keep_on_screen() {
+    const QScreen* where = screen();
+    if (!isVisible() || where == nullptr) {
+        return;
+    }
+    // A window grown downwards or rightwards past the screen's edge moves
+    // back inside it, so that the bottom keys stay in reach.
+    const QRect room = where->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (x != outer.x() || y != outer.y()) {
+        move(x, y);
+    }
 }
 
 void face_window::bring_forward() {
@@ -225,10 +256,12 @@ void face_window::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     QMenu menu(this);
+    const int fitting = fitting_zoom();
     for (int zoom = MIN_ZOOM; zoom <= MAX_ZOOM; ++zoom) {
         QAction* action = menu.addAction(QStringLiteral("Zoom %1\u00D7\tCtrl+%1").arg(zoom));
         action->setCheckable(true);
         action->setChecked(zoom == zoom_);
+        action->setEnabled(zoom <= fitting);  // larger than the screen
         QObject::connect(action, &QAction::triggered, this, [this, zoom] { set_zoom(zoom); });
     }
     menu.exec(event->globalPos());
@@ -257,6 +290,27 @@ void face_window::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void face_window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !started_ || shut_down_) {
+        return;
+    }
+    if (depth_ > 0) {
+        activated_after_call_ = true;  // a dialog or box of the call has closed
+        return;
+    }
+    pass_activation();
+}
+
+void face_window::pass_activation() {
+    activated_after_call_ = false;
+    if (!started_ || shut_down_) {
+        return;
+    }
+    shell_call call(*this);
+    shell_.activated();
 }
 
 void face_window::offer(const held_event& e) {
@@ -302,6 +356,16 @@ void face_window::end_shell_call() {
 }
 
 void face_window::end_shell_call_followups() {
+    if (activated_after_call_) {
+        activated_after_call_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (depth_ == 0) {
+                pass_activation();
+            } else {
+                activated_after_call_ = true;
+            }
+        });
+    }
     if (repaint_after_call_) {
         repaint_after_call_ = false;
         update();

@@ -51,17 +51,20 @@ public:
     ~face_window() override;
 
     // Runs the shell's start-up, picks the zoom (the remembered one, else the
-    // largest that fits the screen), shows the window and starts the idle
-    // stepping.
+    // largest that fits the screen, and never more than fits), shows the
+    // window and starts the idle stepping.
     void start();
     // Runs the shell's shutdown (once; after the window has closed).
     void shut_down();
 
     // The zoom, MIN_ZOOM..MAX_ZOOM. Setting it resizes the window and
-    // remembers the choice; a value out of range is brought into it.
+    // remembers the choice; a value out of range is brought into it, and one
+    // whose window would not fit the screen's available area down to the
+    // largest that fits.
     [[nodiscard]] int zoom() const { return zoom_; }
     void set_zoom(int zoom);
-    // The largest zoom whose window fits the available screen area.
+    // The largest zoom whose window, with its frame, fits the available
+    // screen area (MIN_ZOOM when none does).
     [[nodiscard]] int fitting_zoom() const;
 
     // Raises the window in front of the others (a second start asks it).
@@ -87,6 +90,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Becoming the active window again is passed on (app_shell::activated),
+    // after the running shell call when one runs (a dialog closing inside it).
+    void changeEvent(QEvent* event) override;
 
 private:
     // Counts a shell call for as long as it lives; the outermost one ending
@@ -108,6 +114,8 @@ private:
     void end_shell_call();
     void end_shell_call_followups();
     void hand_over_held();
+    void pass_activation();
+    void keep_on_screen();
     void step_program();
     void compose();
     void pump(bool with_input);
@@ -122,6 +130,7 @@ private:
     QTimer idle_timer_;
     bool hand_over_scheduled_ = false;
     bool repaint_after_call_ = false;
+    bool activated_after_call_ = false;
     bool close_after_call_ = false;
     bool cancel_requested_ = false;
     bool started_ = false;

@@ -74,6 +74,8 @@ QRect qt_dialog::control_rect(const dialog_control& c, int zoom) {
             span_pixels(pixels_y, c.y, height_units) * zoom};
 }
 
+int dialog_font_pixels(int zoom) { return FONT_PIXELS * std::clamp(zoom, 1, 8); }
+
 QSize qt_dialog::client_size(const dialog_template& t, int zoom) {
     return {pixels_x(t.width) * zoom, pixels_y(t.height) * zoom};
 }
@@ -84,7 +86,7 @@ qt_dialog::qt_dialog(const dialog_template& layout, dialog_procedure& procedure,
     setWindowTitle(to_qstring(layout.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont f = font();
-    f.setPixelSize(FONT_PIXELS * zoom_);
+    f.setPixelSize(dialog_font_pixels(zoom_));
     setFont(f);
     setFixedSize(client_size(layout, zoom_));
     build();

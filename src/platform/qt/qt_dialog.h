@@ -32,6 +32,10 @@ class QTreeWidgetItem;
 
 namespace vexlor {
 
+// The pixel height of the dialog font at `zoom` (brought into 1..8): the
+// dialogs and the message boxes over the window use it.
+[[nodiscard]] int dialog_font_pixels(int zoom);
+
 class qt_dialog final : public QDialog, public dialog_context {
 public:
     // The procedure and the template outlive the dialog.

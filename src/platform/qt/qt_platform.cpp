@@ -76,17 +76,25 @@ void qt_platform::attach_window(face_window* window) {
 
 // A box's text may quote outside input (a pasted line, a name from a file):
 // control characters are shown as "\xNN" and nothing is read as markup.
+// Its font grows with the window's zoom, as the dialogs' does.
+void qt_platform::prepare_box(QMessageBox& box) const {
+    box.setTextFormat(Qt::PlainText);
+    QFont font = box.font();
+    font.setPixelSize(dialog_font_pixels(window_ != nullptr ? window_->zoom() : 1));
+    box.setFont(font);
+}
+
 void qt_platform::message_box(std::string_view caption, std::string_view text, box_icon icon) {
     QMessageBox box(icon_of(icon), to_qstring(visible_8bit(caption)), to_qstring(visible_8bit(text)), QMessageBox::Ok,
                     window_);
-    box.setTextFormat(Qt::PlainText);
+    prepare_box(box);
     box.exec();
 }
 
 bool qt_platform::ask_yes_no(std::string_view caption, std::string_view text, box_icon icon) {
     QMessageBox box(icon_of(icon), to_qstring(visible_8bit(caption)), to_qstring(visible_8bit(text)),
                     QMessageBox::Yes | QMessageBox::No, window_);
-    box.setTextFormat(Qt::PlainText);
+    prepare_box(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

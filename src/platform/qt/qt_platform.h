@@ -19,6 +19,8 @@
 #include "platform/qt/event_sound.h"
 #include "platform/qt/settings_file.h"
 
+class QMessageBox;
+
 namespace vexlor {
 
 class face_window;
@@ -78,6 +80,8 @@ private:
     // The path of a file of the app data folder; nothing when the name is
     // not a plain file name or the file is missing.
     std::optional<std::filesystem::path> shipped_file(std::string_view file_name) const;
+    // Plain text and the zoomed dialog font for a box over the window.
+    void prepare_box(QMessageBox& box) const;
 
     qt_platform_folders folders_;
     settings_file settings_;

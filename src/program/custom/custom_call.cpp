@@ -10,6 +10,7 @@
 #include "expression/tables/names.h"
 #include "listmatrix/list/list_storage.h"
 #include "listmatrix/matrix/matrix_storage.h"
+#include "program/custom/function_arguments.h"
 #include "program/format/program_files.h"
 #include "program/run/interpreter.h"
 #include "program/run/variable_frames.h"
@@ -86,7 +87,8 @@ void save_context(calculator& calc, evaluator_context& c) {
     std::copy_n(run.calls.begin(), c.call_count, c.calls.begin());
     c.list_build.count = run.list_build.count;
     std::copy_n(run.list_build.values.begin(), run.list_build.count, c.list_build.values.begin());
-    c.saved = run.saved;
+    c.saved.count = run.saved.count;
+    std::copy_n(run.saved.entries.begin(), run.saved.count, c.saved.entries.begin());
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         const bool live = i < c.slot_count;
         const temp_type t = run.slots[static_cast<std::size_t>(i)].type;
@@ -100,6 +102,12 @@ void save_context(calculator& calc, evaluator_context& c) {
             copy_matrix(c.matrices[static_cast<std::size_t>(i)],
                         calc.listmatrix.matrices.temp_matrices[static_cast<std::size_t>(i)]);
         }
+    }
+    for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
+        const stored_function& from = calc.functions.program[static_cast<std::size_t>(f)];
+        stored_function& to = c.functions[static_cast<std::size_t>(f)];
+        to.count = from.count;
+        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
     }
     const run_state& r = calc.program.run;
     c.running = r.running;
@@ -120,7 +128,8 @@ void restore_context(calculator& calc, const evaluator_context& c) {
     std::copy_n(c.calls.begin(), c.call_count, run.calls.begin());
     run.list_build.count = c.list_build.count;
     std::copy_n(c.list_build.values.begin(), c.list_build.count, run.list_build.values.begin());
-    run.saved = c.saved;
+    run.saved.count = c.saved.count;
+    std::copy_n(c.saved.entries.begin(), c.saved.count, run.saved.entries.begin());
     for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
         if (c.list_kept[static_cast<std::size_t>(i)]) {
             copy_list(calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)],
@@ -130,6 +139,12 @@ void restore_context(calculator& calc, const evaluator_context& c) {
             copy_matrix(calc.listmatrix.matrices.temp_matrices[static_cast<std::size_t>(i)],
                         c.matrices[static_cast<std::size_t>(i)]);
         }
+    }
+    for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
+        const stored_function& from = c.functions[static_cast<std::size_t>(f)];
+        stored_function& to = calc.functions.program[static_cast<std::size_t>(f)];
+        to.count = from.count;
+        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
     }
     run_state& r = calc.program.run;
     r.running = c.running;
@@ -160,9 +175,10 @@ bool check_arguments(calculator& calc, const call_arguments& a, const std::array
                 fits = r.list_ref >= 0;
                 break;
             case argument_kind::FUNCTION:
+                // The argument's keys are bound; its value must be a number.
+                fits = r.matrix_ref < 0 && r.list_ref < 0;
+                break;
             case argument_kind::NONE:
-                // A function argument would bind the argument's own key
-                // codes, which the operation list does not keep.
                 break;
         }
         if (!fits) {
@@ -174,7 +190,8 @@ bool check_arguments(calculator& calc, const call_arguments& a, const std::array
 }
 
 // Binds the checked arguments to their variables.
-bool bind_arguments(calculator& calc, const call_arguments& a, const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds) {
+bool bind_arguments(calculator& calc, const operation_list* calling, const operation& op, const call_arguments& a,
+                    const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds, const evaluator_context& before) {
     for (int i = 0; i < a.count; ++i) {
         const argument_record& r = a.args[static_cast<std::size_t>(i)];
         const int variable = kinds[static_cast<std::size_t>(i)];
@@ -213,9 +230,12 @@ bool bind_arguments(calculator& calc, const call_arguments& a, const std::array<
                 break;
             }
             case argument_kind::FUNCTION:
+                if (!bind_function_argument(calc, calling, op, i, variable - MEMORY_INDEX_FIRST_PROGRAM_FUNCTION,
+                                            before.functions)) {
+                    return false;
+                }
+                break;
             case argument_kind::NONE:
-                // A function argument would bind the argument's own key
-                // codes, which the operation list does not keep.
                 raise_error(calc, ERR_FUNCTION_ARGUMENT_TYPE);
                 return false;
         }
@@ -266,6 +286,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     program_state& ps = calc.program;
     run_state& run = ps.run;
     const call_arguments args = arguments_of(calc, op, operand);
+    const operation_list* const calling_list = calc.expression.run.running;  // holds `op`
 
     // Loading.
     const int outer_level = run.level;
@@ -274,19 +295,18 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         return;
     }
     const bool outer_loaded = outer_level >= 1 && run.running;
-    call_frame caller;
     if (outer_loaded) {
         if (run.function_call_depth >= PROGRAM_STACK_LIMIT) {
             raise_error(calc, ERR_MEMORY_LIMIT);
             return;
         }
+        call_frame& caller = run.function_calls[static_cast<std::size_t>(run.function_call_depth++)];
         caller.block_top = static_cast<std::int16_t>(run.block_top);
         caller.block_depth = static_cast<std::int16_t>(run.block_depth);
         caller.gosub_depth = static_cast<std::int16_t>(run.gosub_depth);
         caller.statement = static_cast<std::int16_t>(run.counter);
-        caller.name = ps.current.name;
+        copy_text(caller.name, ps.current.name);
         caller.builtin = ps.current.builtin;
-        run.function_calls[static_cast<std::size_t>(run.function_call_depth++)] = caller;
     }
     evaluator_context& context = context_for(calc, outer_level);
     save_context(calc, context);
@@ -320,7 +340,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         }
         push_variable_frame(calc);
         const int frames = run.frame_count;
-        if (bind_arguments(calc, args, kinds)) {
+        if (bind_arguments(calc, calling_list, op, args, kinds, context)) {
             run.running = true;
             run.paused = false;
             run.waiting = false;
@@ -345,7 +365,7 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
         calc.errors.program_running = false;
     }
     if (outer_loaded) {
-        const call_frame f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
+        const call_frame& f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
         reload_caller(calc, f);
         run.counter = context.counter;
         note_current_program(calc);

@@ -3,11 +3,12 @@
 // it: the live temporaries, argument vectors and call records of the list
 // being run, the list under construction, the calculus routines' saved
 // variables, the list and matrix temporaries in use, and the run state of
-// the calling program. Saved before the function runs, put back after.
+// the calling program, the program functions. Saved before the function runs, put back after.
 
 #include <array>
 
 #include "expression/run/evaluation_state.h"
+#include "expression/run/function_store.h"
 #include "listmatrix/list/list_record.h"
 #include "listmatrix/matrix/matrix_record.h"
 
@@ -25,6 +26,9 @@ struct evaluator_context {
     std::array<matrix_var, MATRIX_TEMP_COUNT> matrices{};
     std::array<bool, LIST_TEMP_COUNT> list_kept{};
     std::array<bool, MATRIX_TEMP_COUNT> matrix_kept{};
+    // The program functions f1()..f9() (each saved as far as it is defined):
+    // a function argument rebinds them for the call.
+    std::array<stored_function, PROGRAM_FUNCTION_COUNT> functions{};
     // The calling run.
     bool running = false;
     bool paused = false;

@@ -23,20 +23,13 @@ void ensure_parsed_copies(program_cache& c) {
     }
 }
 
-// Copies a description up to its terminator (the rest of the buffer is
-// never read).
-void copy_description(bounded_text<DESCRIPTION_ROOM>& to, const bounded_text<DESCRIPTION_ROOM>& from) {
-    const std::size_t n = from.view().size();
-    std::memcpy(to.chars.data(), from.chars.data(), n + 1);
-}
-
 // Copies the statements in use, the count and the description.
 void copy_program(program_record& to, const program_record& from) {
     for (int i = 0; i < from.count; ++i) {
-        to.statements[static_cast<std::size_t>(i)] = from.statements[static_cast<std::size_t>(i)];
+        copy_statement(to.statements[static_cast<std::size_t>(i)], from.statements[static_cast<std::size_t>(i)]);
     }
     to.count = from.count;
-    copy_description(to.description, from.description);
+    copy_text(to.description, from.description);
 }
 
 int load_builtin(calculator& calc, program_record& p, std::string_view name) {
@@ -91,13 +84,13 @@ int load_through_cache(calculator& calc, program_record& p, std::string_view nam
     if (calc.program.run.running) {
         for (int s = 0; s < PROGRAM_CACHE_SLOTS; ++s) {
             const program_cache_slot& slot = c.slots[static_cast<std::size_t>(s)];
-            if (slot.line_count == 0 || slot.name.view() != name) {
+            if (slot.line_count == 0 || !same_text(slot.name, name)) {
                 continue;
             }
             const program_record& parsed = c.parsed[static_cast<std::size_t>(s)];
             if (s == c.current) {
                 p.count = slot.statement_count;  // the array still holds it
-                copy_description(p.description, parsed.description);
+                copy_text(p.description, parsed.description);
             } else {
                 copy_program(p, parsed);
                 c.current = s;
@@ -151,7 +144,7 @@ int load_program(calculator& calc, std::string_view name) {
     program_state& ps = calc.program;
     program_record& p = ps.current;
     p.count = 0;
-    p.description.clear();
+    clear_used_text(p.description);
     // A name that does not fit leaves the program nameless: nothing loads.
     if (name != p.name.view() && !p.name.assign(calc.system(), name)) {
         ps.editor = {};

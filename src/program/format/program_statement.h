@@ -3,8 +3,12 @@
 // whether it is one of the built-in programs. The interpreter and the editor
 // work on the current program (`calc.program.current`).
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "common/bounded_text.h"
 #include "expression/tables/key_codes.h"
@@ -96,5 +100,52 @@ struct saved_editor_position {
 
 // A new statement: every field zero, the text empty.
 inline program_statement empty_statement() { return {}; }
+
+// Whether the text in `stored` equals `text`, without measuring `stored`.
+template <std::size_t N>
+bool same_text(const bounded_text<N>& stored, std::string_view text) {
+    return text.size() < N && stored.chars[text.size()] == '\0' &&
+           std::memcmp(stored.chars.data(), text.data(), text.size()) == 0;
+}
+
+// Copies the text of `from` into `to` as far as it is used, keeping every
+// byte after the terminator zero (as assign and clear leave it).
+template <std::size_t N>
+void copy_text(bounded_text<N>& to, const bounded_text<N>& from) {
+    const std::size_t old_size = to.view().size();
+    const std::size_t size = from.view().size();
+    std::memcpy(to.chars.data(), from.chars.data(), size + 1);
+    if (old_size > size) {
+        std::memset(to.chars.data() + size + 1, 0, old_size - size);
+    }
+}
+
+// Empties a text, writing only the bytes it used.
+template <std::size_t N>
+void clear_used_text(bounded_text<N>& t) {
+    std::memset(t.chars.data(), 0, t.view().size());
+}
+
+// Copies a statement, its keys as far as they are used; keys past the count
+// stay zero in `to` when they were zero in both.
+inline void copy_statement(program_statement& to, const program_statement& from) {
+    const auto used = static_cast<std::size_t>(std::clamp(from.key_count, 0, STATEMENT_KEY_LIMIT));
+    const auto old_used = static_cast<std::size_t>(std::clamp(to.key_count, 0, STATEMENT_KEY_LIMIT));
+    std::memcpy(to.keys.data(), from.keys.data(), used * sizeof(key_code));
+    if (old_used > used) {
+        std::fill(to.keys.begin() + static_cast<std::ptrdiff_t>(used),
+                  to.keys.begin() + static_cast<std::ptrdiff_t>(old_used), key_code{0});
+    }
+    to.key_count = from.key_count;
+    to.text = from.text;
+    to.code = from.code;
+    to.compare = from.compare;
+    to.operand_a = from.operand_a;
+    to.operand_b = from.operand_b;
+    to.label = from.label;
+    to.function_index = from.function_index;
+    to.pause = from.pause;
+    to.compiled_hint = from.compiled_hint;
+}
 
 }  // namespace vexlor

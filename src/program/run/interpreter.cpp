@@ -46,7 +46,7 @@ void sync_error_state(calculator& calc) {
     sync_error_line(calc);
     error_state& e = calc.errors;
     const std::string_view name = calc.program.current.name.view();
-    if (e.running_program_name.view() != name) {
+    if (!same_text(e.running_program_name, name)) {
         e.running_program_name.clear();
         if (name.size() < e.running_program_name.chars.size()) {
             e.running_program_name.assign(calc.system(), name);
@@ -530,7 +530,9 @@ int execute_statement(calculator& calc, int pc) {
         case ST_MENU_DISPLAY:
             return run_menu_display(calc, pc);
         case ST_DESCRIPTION:
-            if (!is_silent(calc) && !p.description.empty()) {
+            if (!is_silent(calc) && !p.description.empty() && calc.hooks.show_program_description != nullptr) {
+                calc.hooks.show_program_description(calc);
+            } else if (!is_silent(calc) && !p.description.empty()) {
                 // A box breaks its lines at line feeds alone.
                 std::string shown = description_for_display(p.description.view());
                 std::erase(shown, '\r');

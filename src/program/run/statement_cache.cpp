@@ -1,6 +1,7 @@
 #include "program/run/statement_cache.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "core/calculator.h"
 #include "core/errors.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int RECALL_FIRST = 1600;
 constexpr int RECALL_LAST = 1649;
-constexpr int STORE_FIRST = 1650;
 constexpr int STORE_LAST = 1699;
 constexpr int PLOT_RECALL_LAST = 1617;
 constexpr int PROGRAM_RECALL_FIRST = 1618;
@@ -34,8 +34,14 @@ void ensure_pools(statement_cache& c) {
     }
 }
 
+// The stored name equals `name` (compared without measuring the stored one).
+bool same_name(const program_name& stored, std::string_view name) {
+    return name.size() < stored.chars.size() && stored.chars[name.size()] == '\0' &&
+           std::memcmp(stored.chars.data(), name.data(), name.size()) == 0;
+}
+
 bool matches(const compiled_statement& e, std::string_view program, int index, int key_count, std::int64_t sum) {
-    return e.statement == index && e.checksum == sum && e.key_count == key_count && e.program.view() == program;
+    return e.statement == index && e.checksum == sum && e.key_count == key_count && same_name(e.program, program);
 }
 
 }  // namespace
@@ -48,7 +54,9 @@ std::int64_t statement_checksum(calculator& calc, std::span<const key_code> keys
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const int key = keys[i];
-        if (key >= RECALL_FIRST && key <= RECALL_LAST) {
+        if (static_cast<unsigned>(key - RECALL_FIRST) > static_cast<unsigned>(STORE_LAST - RECALL_FIRST)) {
+            sum += key + 128 * static_cast<std::int64_t>(i);  // no stored function: the common case
+        } else if (key <= RECALL_LAST) {
             const stored_function* f = function_of(calc, key);
             if (f != nullptr) {
                 sum += statement_checksum(
@@ -57,8 +65,6 @@ std::int64_t statement_checksum(calculator& calc, std::span<const key_code> keys
                     return 0;
                 }
             }
-        } else if (key < STORE_FIRST || key > STORE_LAST) {
-            sum += key + 128 * static_cast<std::int64_t>(i);
         }
     }
     return sum;
@@ -67,7 +73,6 @@ std::int64_t statement_checksum(calculator& calc, std::span<const key_code> keys
 const operation_list* compiled_statement_list(calculator& calc, std::string_view program, int index,
                                               std::span<const key_code> keys, std::int16_t& hint) {
     statement_cache& c = calc.program.compiled;
-    ensure_pools(c);
     const std::int64_t sum = statement_checksum(calc, keys, 0);
     if (error_pending(calc)) {
         return nullptr;
@@ -90,6 +95,7 @@ const operation_list* compiled_statement_list(calculator& calc, std::string_view
             return &e.list;
         }
     }
+    ensure_pools(c);
     ++c.compilations;
     compile_key_sequence(calc, keys, c.scratch);
     if (c.scratch.compile_error) {

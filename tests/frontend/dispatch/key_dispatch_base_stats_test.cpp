@@ -179,12 +179,13 @@ TEST(set_face, switches_between_the_calculator_faces) {
     EXPECT_EQ(set_face(s.t.calc, BASE_MODE, true), face_switch::UNCHANGED);
     EXPECT_EQ(s.t.sys.titles.size(), titles);
 
-    // Faces that come with their subsystems are left alone.
-    for (const calc_face f : {PROG_MODE, PERIODIC_MODE}) {
-        EXPECT_EQ(set_face(s.t.calc, f, true), face_switch::NOT_BUILT);
-        EXPECT_EQ(s.t.calc.settings.face, BASE_MODE);
-        EXPECT_EQ(s.t.calc.keypad.dynamic_mode, BASE_MODE);
-    }
+    // PROG asks which program first (cancelled here unscripted); the
+    // periodic table comes with its own switch.
+    EXPECT_EQ(set_face(s.t.calc, PROG_MODE, true), face_switch::UNCHANGED);
+    EXPECT_EQ(s.t.sys.dialogs.back().caption, "Select Program");
+    EXPECT_EQ(set_face(s.t.calc, PERIODIC_MODE, true), face_switch::NOT_BUILT);
+    EXPECT_EQ(s.t.calc.settings.face, BASE_MODE);
+    EXPECT_EQ(s.t.calc.keypad.dynamic_mode, BASE_MODE);
     // The list and matrix editors become the fourth mode button's face.
     for (const calc_face f : {MATRIX_MODE, LIST_MODE}) {
         EXPECT_EQ(set_face(s.t.calc, f, true), face_switch::SWITCHED);

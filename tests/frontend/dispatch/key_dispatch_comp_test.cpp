@@ -253,13 +253,15 @@ TEST(key_dispatch_comp, mode_buttons) {
     s.tap(MODE_COMP);
     EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
 
-    // PROG comes later: it clicks and changes nothing; the menu answers -1
-    // whatever was chosen (here it is cancelled).
+    // PROG asks for the program ("Select Program", cancelled here
+    // unscripted) and stays in COMP; the menu answers -1 whatever was
+    // chosen (here it is cancelled).
+    EXPECT_EQ(s.tap(MODE_PROG).result, KEY_DONE);
+    EXPECT_EQ(s.t.sys.dialogs.back().caption, "Select Program");
+    EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
     s.t.calc.keypad.shifts.blue = true;
-    for (const int key : {MODE_PROG, MODE_MENU}) {
-        EXPECT_EQ(s.tap(key).result, KEY_NOTHING);
-        EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
-    }
+    EXPECT_EQ(s.tap(MODE_MENU).result, KEY_NOTHING);
+    EXPECT_EQ(s.t.calc.settings.face, COMP_MODE);
     EXPECT_FALSE(s.t.calc.keypad.shifts.blue);  // a key that did nothing clears the shifts
     // SETUP opens Setup Options (cancelled here unscripted).
     EXPECT_EQ(s.tap(MODE_SETUP).result, KEY_DONE);

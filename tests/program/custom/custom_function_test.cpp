@@ -90,6 +90,46 @@ TEST_F(custom_function_test, list_and_matrix_arguments_are_copies) {
     EXPECT_EQ(calc.listmatrix.matrices.matrix_vars[MATRIX_ANSWER].rows(), 3);
 }
 
+TEST_F(custom_function_test, function_arguments_bind_their_keys) {
+    // at(f, A): f evaluated at x = A.
+    save_as("at", {st(ST_FUNC).text(header({110, VAR_A})), expr("A > x"), st(ST_F).fn(0)});
+    evaluate(keys_of("x*10 > f1()"));
+    evaluate(keys_of("x+1 > f2()"));
+    set_var(VAR_X, 7);
+    EXPECT_EQ(evaluate(call("at", "x^(2)+1,3")).re, 10);
+    EXPECT_FALSE(error_pending(calc)) << message();
+    EXPECT_EQ(var(VAR_X), 7);
+    EXPECT_EQ(evaluate(keys_of("f1()")).re, 70);  // f1() is back
+    // A recalled program function is spelled out: f2() inside the argument
+    // keeps its meaning although the call rebinds f1().
+    EXPECT_EQ(evaluate(call("at", "f2()*2+f1(),3")).re, (3 + 1) * 2 + 3 * 10);
+    EXPECT_FALSE(error_pending(calc)) << message();
+    // Nested calls: the argument is itself a call with a function argument.
+    std::vector<key_code> nested = call("at", "x-1,");
+    nested.pop_back();  // the closing bracket comes after the inner call
+    const std::vector<key_code> inner = call("at", "x*x,2");
+    nested.insert(nested.end(), inner.begin(), inner.end());
+    nested.push_back(KEY_END_PAREN);
+    EXPECT_EQ(evaluate(nested).re, 3);
+    EXPECT_FALSE(error_pending(calc)) << message();
+
+    struct bad_case {
+        std::string_view args;
+        std::string_view error;
+    };
+    std::string long_sum = "1";
+    for (int i = 0; i < 29; ++i) {
+        long_sum += "+1";
+    }
+    evaluate(keys_of(long_sum + " > f3()"));  // 59 keys
+    for (const bad_case& c :
+         {bad_case{"{1,2},3", "Function Argument Type"}, bad_case{"x", "Function Argument Count"},
+          bad_case{"x,1,2", "Function Argument Count"}, bad_case{"f3()+f3(),1", "Memory Limit Error"}}) {
+        evaluate(call("at", c.args));
+        EXPECT_EQ(message(), c.error) << c.args;
+    }
+}
+
 TEST_F(custom_function_test, recursion_stops_at_the_sixth_level) {
     save_as("rec", {st(ST_FUNC).text(header({VAR_N})), expr("N+1 > N")});
     // rec calls itself through its second statement.

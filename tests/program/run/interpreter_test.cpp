@@ -200,6 +200,23 @@ TEST_F(interpreter_test, statements_compile_once) {
         std::copy(k.begin(), k.end(), f.keys.begin());
         EXPECT_EQ(run(), (std::vector<std::string>{shown}));
     }
+    // The same statement of the same program with other keys compiles anew;
+    // a program of another name does not take the entry of a longer name
+    // that starts like it.
+    set_program("F", {expr("7 > A"), st(ST_OUT).a(VAR_A + 1)});
+    EXPECT_EQ(run(), (std::vector<std::string>{"A=7"}));
+    set_program("Fx", {expr("8 > A"), st(ST_OUT).a(VAR_A + 1)});
+    EXPECT_EQ(run(), (std::vector<std::string>{"A=8"}));
+    set_program("F", {expr("7 > A"), st(ST_OUT).a(VAR_A + 1)});
+    const std::uint64_t again = calc.program.compiled.compilations;
+    EXPECT_EQ(run(), (std::vector<std::string>{"A=7"}));
+    EXPECT_EQ(calc.program.compiled.compilations, again);
+}
+
+TEST_F(interpreter_test, a_code_without_a_kind_does_nothing) {
+    set_program("K", {expr("1 > A"), st(20), expr("A+1 > A"), st(ST_OUT).a(VAR_A + 1)});
+    EXPECT_EQ(run(), (std::vector<std::string>{"A=2"}));
+    EXPECT_FALSE(error_pending(calc)) << message();
 }
 
 TEST_F(interpreter_test, in_f_reads_a_program_function) {
