@@ -20,7 +20,7 @@ std::int32_t function_catalog_key(calculator& calc, bool& repaint, int start_cat
         return KEY_DONE;
     }
     repaint = true;
-    const function_choice choice = run_function_catalog(calc, start_category);
+    const function_catalog_choice choice = run_function_catalog(calc, start_category);
     if (choice.key < 0) {
         return KEY_DONE;
     }
@@ -36,7 +36,7 @@ std::int32_t variable_catalog_key(calculator& calc, bool& repaint) {
         return KEY_DONE;
     }
     repaint = true;
-    const variable_choice choice = run_variable_catalog(calc);
+    const variable_catalog_choice choice = run_variable_catalog(calc);
     if (choice.key < 0) {
         return KEY_DONE;
     }

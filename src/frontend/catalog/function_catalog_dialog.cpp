@@ -69,7 +69,7 @@ public:
         }
     }
 
-    [[nodiscard]] const function_choice& choice() const { return choice_; }
+    [[nodiscard]] const function_catalog_choice& choice() const { return choice_; }
 
 private:
     // Lists the signatures of the current category, with the function
@@ -165,14 +165,14 @@ private:
     int category_;
     std::vector<key_code> keys_;  // the key code of each listed entry
     std::vector<std::string> customs_;
-    function_choice choice_;
+    function_catalog_choice choice_;
 };
 
 }  // namespace
 
 const dialog_template& function_catalog_template() { return layout; }
 
-function_choice run_function_catalog(calculator& calc, int start_category) {
+function_catalog_choice run_function_catalog(calculator& calc, int start_category) {
     const catalog_state& last = calc.catalog;
     int category = start_category;
     if (last.function_category >= 0 && last.function_category < FUNCTION_CATEGORY_COUNT) {

@@ -83,7 +83,7 @@ inline constexpr std::array<dialog_control, 10> variable_controls{{
     {control_kind::STATIC_TEXT, 4121, "Variable Type:", 4, 4, 144, 10, STYLE_NONE},
     {control_kind::DROP_DOWN_LIST, VARIABLE_TYPE_ID, "", 4, 14, 144, 120, STYLE_NONE},
     {control_kind::STATIC_TEXT, 4122, "Variable:", 4, 30, 144, 10, STYLE_NONE},
-    {control_kind::DROP_DOWN_LIST, VARIABLE_LIST_ID, "", 4, 40, 144, 120, STYLE_NONE},
+    {control_kind::DROP_DOWN_LIST, VARIABLE_CATALOG_LIST_ID, "", 4, 40, 144, 120, STYLE_NONE},
     {control_kind::STATIC_TEXT, 4123, "Variable Description:", 4, 56, 144, 10, STYLE_NONE},
     {control_kind::EDIT, VARIABLE_DESCRIPTION_ID, "", 4, 66, 144, 46, STYLE_MULTI_LINE | STYLE_READ_ONLY},
     {control_kind::STATIC_TEXT, 4124, "Action:", 4, 118, 30, 10, STYLE_NONE},
@@ -119,14 +119,14 @@ public:
                 group_ = g;
                 fill(dialog, CATALOG_NONE);
             }
-        } else if (id == VARIABLE_LIST_ID) {
+        } else if (id == VARIABLE_CATALOG_LIST_ID) {
             show(dialog);
         }
     }
 
     void on_command(dialog_context& dialog, int id) override {
         if (id == DIALOG_OK) {
-            const int row = dialog.selected_item(VARIABLE_LIST_ID);
+            const int row = dialog.selected_item(VARIABLE_CATALOG_LIST_ID);
             const auto order = variable_group_order(group_);
             if (row >= 0 && static_cast<std::size_t>(row) < order.size()) {
                 choice_.key = variable_entries()[order[static_cast<std::size_t>(row)]].help.key;
@@ -138,26 +138,26 @@ public:
         }
     }
 
-    [[nodiscard]] const variable_choice& choice() const { return choice_; }
+    [[nodiscard]] const variable_catalog_choice& choice() const { return choice_; }
     [[nodiscard]] int group() const { return group_; }
 
 private:
     void fill(dialog_context& dialog, int select_key) {
-        dialog.clear_items(VARIABLE_LIST_ID);
+        dialog.clear_items(VARIABLE_CATALOG_LIST_ID);
         int select = 0;
         const auto order = variable_group_order(group_);
         for (std::size_t i = 0; i < order.size(); ++i) {
-            dialog.add_item(VARIABLE_LIST_ID, variable_list_text(calc_, order[i]));
+            dialog.add_item(VARIABLE_CATALOG_LIST_ID, variable_list_text(calc_, order[i]));
             if (variable_entries()[order[i]].help.key == select_key) {
                 select = static_cast<int>(i);
             }
         }
-        dialog.select_item(VARIABLE_LIST_ID, select);
+        dialog.select_item(VARIABLE_CATALOG_LIST_ID, select);
         show(dialog);
     }
 
     void show(dialog_context& dialog) const {
-        const int row = dialog.selected_item(VARIABLE_LIST_ID);
+        const int row = dialog.selected_item(VARIABLE_CATALOG_LIST_ID);
         const auto order = variable_group_order(group_);
         dialog.set_text(VARIABLE_DESCRIPTION_ID,
                         row >= 0 && static_cast<std::size_t>(row) < order.size()
@@ -167,7 +167,7 @@ private:
 
     const calculator& calc_;
     int group_ = 0;
-    variable_choice choice_;
+    variable_catalog_choice choice_;
 };
 
 }  // namespace
@@ -207,7 +207,7 @@ std::string variable_list_text(const calculator& calc, int entry_index) {
     return text;
 }
 
-variable_choice run_variable_catalog(calculator& calc) {
+variable_catalog_choice run_variable_catalog(calculator& calc) {
     variable_catalog_procedure procedure(calc);
     if (calc.system().run_dialog(variable_layout, procedure) != DIALOG_OK || procedure.choice().key < 0) {
         return {};

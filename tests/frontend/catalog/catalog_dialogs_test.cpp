@@ -115,7 +115,7 @@ TEST_F(catalog_keys, math_is_refused_while_an_error_is_shown) {
 }
 
 TEST_F(catalog_keys, without_custom_functions_the_category_holds_only_the_note) {
-    const function_choice c = [&] {
+    const function_catalog_choice c = [&] {
         sys().queue_dialog(dialog_script(FUNCTION_CATALOG_DIALOG).select(FUNCTION_TYPE_ID, CUSTOM_FUNCTION).ok());
         return run_function_catalog(calc(), GENERAL_MATH_FUNCTION);
     }();
@@ -182,14 +182,14 @@ TEST_F(catalog_keys, vars_reads_writes_and_never_writes_the_read_only_ones) {
     EXPECT_EQ(s.line_keys(), (std::vector<int>{1500}));
     // It opens with the write action again; tickCount (the second of
     // "Miscellaneous Variable") cannot be written: nothing goes in.
-    vars(dialog_script(VARIABLE_CATALOG_DIALOG).select(VARIABLE_TYPE_ID, 6).select(VARIABLE_LIST_ID, 1).ok());
+    vars(dialog_script(VARIABLE_CATALOG_DIALOG).select(VARIABLE_TYPE_ID, 6).select(VARIABLE_CATALOG_LIST_ID, 1).ok());
     EXPECT_EQ(last_dialog().control(VARIABLE_ACTION_ID)->selection, 1);
-    EXPECT_EQ(last_dialog().control(VARIABLE_LIST_ID, true)->cell(1), "tickCount");
+    EXPECT_EQ(last_dialog().control(VARIABLE_CATALOG_LIST_ID, true)->cell(1), "tickCount");
     EXPECT_EQ(s.line_keys(), (std::vector<int>{1500}));
     // Read it: its recall code.
     vars(dialog_script(VARIABLE_CATALOG_DIALOG).select(VARIABLE_ACTION_ID, 0).ok());
     EXPECT_EQ(last_dialog().control(VARIABLE_TYPE_ID)->selection, 6);
-    EXPECT_EQ(last_dialog().control(VARIABLE_LIST_ID)->selection, 1);
+    EXPECT_EQ(last_dialog().control(VARIABLE_CATALOG_LIST_ID)->selection, 1);
     EXPECT_EQ(s.line_keys(), (std::vector<int>{1500, 1412}));
 }
 
@@ -207,7 +207,7 @@ TEST_F(catalog_keys, function_variables_show_their_expression_and_store_plus_fif
     EXPECT_EQ(variable_list_text(calc(), variable_group_order(5)[8]), "f9() = 3");
     vars(dialog_script(VARIABLE_CATALOG_DIALOG)
              .select(VARIABLE_TYPE_ID, 5)
-             .select(VARIABLE_LIST_ID, 8)
+             .select(VARIABLE_CATALOG_LIST_ID, 8)
              .select(VARIABLE_ACTION_ID, 1)
              .ok());
     EXPECT_EQ(s.line_keys(), (std::vector<int>{1676}));
