@@ -18,6 +18,7 @@
 #include "expression/entry/entry_line.h"
 #include "expression/run/expression_state.h"
 #include "expression/run/function_store.h"
+#include "frontend/catalog/catalog_state.h"
 #include "frontend/keypad/keypad_state.h"
 #include "frontend/prog/prog_editor_state.h"
 #include "frontend/render/display_state.h"
@@ -66,6 +67,7 @@ struct calculator {
     program_state program;           // the current program, its run and the program caches
     prog_editor_state prog_editor;   // the program editor's last dialog choices
     plot_state plot;                 // the plot bitmaps, trace record, evaluation and gesture
+    catalog_state catalog;           // what the function, test and variable catalogs chose last
 
 private:
     platform* sys_;

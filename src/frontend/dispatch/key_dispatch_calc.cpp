@@ -6,6 +6,8 @@
 #include "expression/entry/entry_execute.h"
 #include "expression/entry/entry_history.h"
 #include "expression/entry/result_line_text.h"
+#include "frontend/catalog/catalog_keys.h"
+#include "frontend/catalog/catalog_tables.h"
 #include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/editors/editor_keys.h"
 #include "frontend/keypad/key_meanings.h"
@@ -291,8 +293,13 @@ std::int32_t action_key(calculator& calc, bool& repaint, key_action a) {
             return constant_selection_key(calc, repaint);
         case CONVERSION_SELECTION:
             return conversion_selection_key(calc, repaint);
+        case TEST_SELECTION:
+            return test_catalog_key(calc, repaint);
+        case FUNCTION_CATALOG:
+            return function_catalog_key(calc, repaint, GENERAL_MATH_FUNCTION);
+        case VARIABLE_CATALOG:
+            return variable_catalog_key(calc, repaint);
         default:
-            // Test, Math and Vars come with the catalogs.
             return KEY_NOTHING;
     }
 }

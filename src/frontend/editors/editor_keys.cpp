@@ -3,6 +3,8 @@
 #include "core/calculator.h"
 #include "core/errors.h"
 #include "expression/entry/entry_execute.h"
+#include "frontend/catalog/catalog_keys.h"
+#include "frontend/catalog/catalog_tables.h"
 #include "frontend/dispatch/key_dispatch_internal.h"
 #include "frontend/editors/dialog_editor_size.h"
 #include "frontend/editors/dialog_editor_vars.h"
@@ -143,8 +145,7 @@ std::int32_t editor_face_key(calculator& calc, bool& repaint, int index) {
             repaint = true;
             return mode_button_action(calc, m.value);
         case EDITOR_MATH:
-            // The function catalog is not part of the calculator yet.
-            return KEY_NOTHING;
+            return function_catalog_key(calc, repaint, PROBABILITY_FUNCTION);
         case EXECUTE:
             return execute_key(calc);
         case EDITOR_SIZE:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "frontend/catalog/catalog_dialogs.h"
 #include "frontend/dispatch/key_dispatch.h"
 #include "frontend/render/indicators.h"
 #include "scenario_harness.h"
@@ -182,27 +183,29 @@ TEST(key_dispatch_comp, display_arrows_scroll_a_cut_result_line) {
     EXPECT_EQ(s.t.calc.entry.result.scroll, 0);
 }
 
-TEST(key_dispatch_comp, later_keys_click_and_do_nothing) {
+TEST(key_dispatch_comp, test_math_and_vars_click_and_open_their_catalogs) {
     scenario s;
     s.t.calc.settings.key_click = true;
-    // Test, Math and Vars (Cnst and Conv open the tools' dialogs).
     struct case_row {
         bool blue;
         bool orange;
         int key;
+        int dialog;
     };
-    constexpr std::array<case_row, 3> rows{{{true, false, ROOT}, {true, false, D9}, {false, true, D9}}};
+    constexpr std::array<case_row, 3> rows{{{true, false, ROOT, TEST_CATALOG_DIALOG},
+                                            {true, false, D9, FUNCTION_CATALOG_DIALOG},
+                                            {false, true, D9, VARIABLE_CATALOG_DIALOG}}};
     for (const case_row& r : rows) {
         s.t.calc.keypad.shifts.blue = r.blue;
         s.t.calc.keypad.shifts.orange = r.orange;
         const std::size_t clicks = s.t.sys.sounds.size();
-        const tap_outcome out = s.tap(r.key);
-        EXPECT_EQ(out.result, KEY_NOTHING) << r.key;
+        const tap_outcome out = s.tap(r.key);  // unscripted: the dialog is cancelled
+        EXPECT_EQ(out.result, KEY_DONE) << r.key;
         EXPECT_EQ(s.t.sys.sounds.size(), clicks + 1);
-        EXPECT_TRUE(s.t.calc.keypad.pressed.shown);
+        ASSERT_FALSE(s.t.sys.dialogs.empty());
+        EXPECT_EQ(s.t.sys.dialogs.back().number, r.dialog);
     }
     EXPECT_TRUE(s.line_keys().empty());
-    EXPECT_TRUE(s.t.sys.dialogs.empty());
 }
 
 TEST(key_dispatch_comp, plot_variable_by_plot_type) {
