@@ -1,6 +1,7 @@
-// No face has a key that leaves a shift on: every button of every face,
-// tapped with a shift on, either is a shift key (and changes the shifts as
-// such) or turns the shift off, whether it did something or nothing. A shift
+// No face has a key that leaves a shift on by mistake: every button of every
+// face, tapped with a shift on, either is a shift key (and changes the shifts as
+// such), is one of the PROG face's paging arrows, or turns the shift off,
+// whether it did something or nothing. A shift
 // left on would give the next key (Escape's AC among them, which clears data
 // when shifted) a meaning the user did not ask for.
 
@@ -92,10 +93,13 @@ protected:
             const bool other_shift_key =
                 c.face == COMP_MODE && action == (shift == shift_on::BLUE ? ORANGE_SHIFT_TOGGLE : BLUE_SHIFT_TOGGLE);
             const bool hyp_key = action == HYP_TOGGLE;
+            // The PROG face's arrows (rows 2 and 3) page with blue and keep it
+            // on, so that blue then the arrow three times moves three pages.
+            const bool paging_key = c.face == PROG_MODE && shift == shift_on::BLUE && (index == 2 || index == 3);
             shell_.stylus_down(*p);
             shell_.stylus_up(*p);
             const shift_state& s = calc.keypad.shifts;
-            const bool blue_expected = shift == shift_on::BLUE ? hyp_key : other_shift_key;
+            const bool blue_expected = shift == shift_on::BLUE ? hyp_key || paging_key : other_shift_key;
             const bool orange_expected = shift == shift_on::ORANGE ? hyp_key : other_shift_key;
             if (s.blue != blue_expected || s.orange != orange_expected) {
                 left_on += " " + std::to_string(index);
