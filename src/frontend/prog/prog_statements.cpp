@@ -83,24 +83,6 @@ bool takes_text(int code) {
     }
 }
 
-// The statements a custom function cannot run.
-bool not_in_custom_function(int code) {
-    switch (code) {
-        case ST_CALL:
-        case ST_RETURN_CALL:
-        case ST_IN:
-        case ST_TEXT:
-        case ST_IN_F:
-        case ST_MENU_ITEM:
-        case ST_MENU_DISPLAY:
-        case ST_MENU_TITLE:
-        case ST_MENU_CLEAR:
-            return true;
-        default:
-            return false;
-    }
-}
-
 int code_at(const program_record& p, int index) {
     return index >= 0 && index < p.count ? p.statements[static_cast<std::size_t>(index)].code : -1;
 }
@@ -172,7 +154,7 @@ void note_custom_function(calculator& calc) {
         return;
     }
     for (int i = 1; i < p.count; ++i) {
-        if (not_in_custom_function(code_at(p, i))) {
+        if (forbidden_in_custom_function(code_at(p, i))) {
             calc.system().message_box(CUSTOM_NOTE_CAPTION, CUSTOM_NOTE_TEXT, box_icon::INFORMATION);
             return;
         }

@@ -82,4 +82,23 @@ constexpr const statement_kind& statement_row(int code) {
     return statement_table[static_cast<std::size_t>(code)];
 }
 
+// The statements a custom function cannot hold: calls of programs, input,
+// texts and menus.
+constexpr bool forbidden_in_custom_function(int code) {
+    switch (code) {
+        case ST_CALL:
+        case ST_RETURN_CALL:
+        case ST_IN:
+        case ST_TEXT:
+        case ST_IN_F:
+        case ST_MENU_ITEM:
+        case ST_MENU_DISPLAY:
+        case ST_MENU_TITLE:
+        case ST_MENU_CLEAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace vexlor

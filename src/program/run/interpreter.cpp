@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "program/format/program_files.h"
 #include "program/format/program_text.h"
+#include "program/format/statement_table.h"
 #include "program/run/program_output.h"
 #include "program/run/statement_cache.h"
 #include "program/run/variable_frames.h"
@@ -411,23 +412,6 @@ int run_menu_display(calculator& calc, int pc) {
     }
     const int target = label_target(calc, calc.program.run.menu[static_cast<std::size_t>(chosen)].label);
     return target < 0 ? pc : target;
-}
-
-bool forbidden_in_custom_function(int code) {
-    switch (code) {
-        case ST_CALL:
-        case ST_RETURN_CALL:
-        case ST_IN:
-        case ST_TEXT:
-        case ST_IN_F:
-        case ST_MENU_ITEM:
-        case ST_MENU_DISPLAY:
-        case ST_MENU_TITLE:
-        case ST_MENU_CLEAR:
-            return true;
-        default:
-            return false;
-    }
 }
 
 void wait_for_input(calculator& calc, int pc, bool function) {
