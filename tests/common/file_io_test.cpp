@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/failing_writes.h"
 #include "support/test_support.h"
 
 namespace vexlor {
@@ -128,51 +129,7 @@ TEST(FileIo, ReadInPiecesAndLimits) {
 // A failure at each step of the replace: the old file keeps its contents,
 // the temporary file is gone and the failure is reported.
 TEST(FileIo, AFailureAtEveryStepOfTheReplaceKeepsTheOldFile) {
-    struct step_case {
-        const char* step;
-        replace_steps steps;
-    };
-    replace_steps no_temporary = SYSTEM_REPLACE_STEPS;
-    no_temporary.make_temporary = [](char*) {
-        errno = ENOSPC;
-        return -1;
-    };
-    replace_steps no_write = SYSTEM_REPLACE_STEPS;
-    no_write.write = [](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
-    replace_steps short_write = SYSTEM_REPLACE_STEPS;  // a first part lands, then the disk is full
-    short_write.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (size > 3) {
-            return ::write(fd, data, 3);
-        }
-        errno = ENOSPC;
-        return -1;
-    };
-    replace_steps no_sync = SYSTEM_REPLACE_STEPS;
-    no_sync.sync = [](int) {
-        errno = EIO;
-        return -1;
-    };
-    replace_steps no_close = SYSTEM_REPLACE_STEPS;
-    no_close.close = [](int fd) {
-        ::close(fd);
-        errno = EIO;
-        return -1;
-    };
-    replace_steps no_rename = SYSTEM_REPLACE_STEPS;
-    no_rename.rename = [](const char*, const char*) {
-        errno = EXDEV;
-        return -1;
-    };
-    const step_case cases[] = {{"temporary file", no_temporary},
-                               {"write", no_write},
-                               {"short write", short_write},
-                               {"flush", no_sync},
-                               {"close", no_close},
-                               {"rename", no_rename}};
-    for (const step_case& c : cases) {
+    for (const testing::failing_step& c : testing::failing_replace_steps()) {
         SCOPED_TRACE(c.step);
         testing::temp_folder dir;
         const fs::path file = dir.path() / "settings.conf";
