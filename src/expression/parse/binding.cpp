@@ -22,6 +22,7 @@ struct binder {
     calculator& calc;
     parse_workspace& w;
     operation_list& out;
+    int pending_count = 0;  // bindings waiting for an operand
 
     operator_binding& binding(int b) { return w.bindings[static_cast<std::size_t>(b)]; }
 
@@ -101,7 +102,10 @@ struct binder {
             out.highest_slot = slot;
         }
         binding(b).result_slot = slot;
-        binding(b).pending = false;
+        if (binding(b).pending) {
+            binding(b).pending = false;
+            --pending_count;
+        }
 
         operation& op = out.operations[static_cast<std::size_t>(out.count++)];
         op = {};
@@ -125,10 +129,10 @@ struct binder {
 
     // Tries the waiting bindings again until a round binds none.
     void retry_pending() {
-        bool progress = true;
+        bool progress = pending_count > 0;
         while (progress && !error_pending(calc)) {
             progress = false;
-            for (int b = 0; b < w.binding_count && !error_pending(calc); ++b) {
+            for (int b = 0; b < w.binding_count && pending_count > 0 && !error_pending(calc); ++b) {
                 if (binding(b).pending && try_bind(b)) {
                     progress = true;
                 }
@@ -153,7 +157,10 @@ struct binder {
                 if (error_pending(calc)) {
                     return;
                 }
-                ob.pending = true;
+                if (!ob.pending) {
+                    ob.pending = true;
+                    ++pending_count;
+                }
             }
             ob.done = true;
         }

@@ -44,8 +44,8 @@ struct node_builder {
     std::array<position_key, MAX_DEPTH + 1> counters{};
     int depth = 0;
     std::array<std::int32_t, MAX_DEPTH + 2> bracket_kinds{};
-    std::array<std::int16_t, MAX_DEPTH + 2> calls{};  // the call-id stack, one entry per open bracket
-    std::array<calculus_frame, NODE_LIMIT> calculus{};
+    std::array<std::int16_t, MAX_DEPTH + 2> calls{};     // the call-id stack, one entry per open bracket
+    unset_array<calculus_frame, NODE_LIMIT> calculus{};  // [0, calculus_top) are set (not cleared)
     int calculus_top = 0;
     std::int16_t current_calculus = NO_CALL;
     std::int16_t next_call_id = 0;

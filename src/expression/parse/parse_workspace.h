@@ -4,6 +4,7 @@
 // live for one parse only.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "expression/compile/item_list.h"
@@ -41,10 +42,25 @@ struct operator_binding {
     bool pending = false;  // waits for an operand that is not bound yet
 };
 
+// An array whose elements are left unset when it is made: each is set
+// when it is taken into use, and only those are read. It spares clearing
+// the whole workspace (about 11 KB) for every parse.
+template <typename T, std::size_t N>
+struct unset_array {
+    union {
+        std::array<T, N> items;
+    };
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): left unset on purpose
+    unset_array() {}
+    T& operator[](std::size_t i) { return items[i]; }
+    const T& operator[](std::size_t i) const { return items[i]; }
+};
+
 struct parse_workspace {
-    std::array<expr_node, NODE_LIMIT> nodes{};
+    // nodes[0, node_count) and bindings[0, binding_count) are the ones made.
+    unset_array<expr_node, NODE_LIMIT> nodes;
     int node_count = 0;
-    std::array<operator_binding, BINDING_LIMIT> bindings{};
+    unset_array<operator_binding, BINDING_LIMIT> bindings;
     int binding_count = 0;
     std::array<bool, TEMP_SLOT_COUNT> slot_in_use{};
 };
