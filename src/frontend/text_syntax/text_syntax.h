@@ -94,6 +94,14 @@ struct unit_spelling {
     std::uint8_t kind = 0;  // text_syntax_detail::spelling_kind
 };
 
+// One entry of the index of the names by their first byte: the name and its
+// second byte, which the reader compares before the whole text.
+struct text_name_probe {
+    std::uint16_t index = 0;
+    char second = 0;
+    bool single = false;  // a name of at most one byte (no second byte)
+};
+
 // Everything the reader matches, built once per context (cached_vocabulary
 // keeps it while the context is unchanged).
 struct text_vocabulary {
@@ -120,8 +128,8 @@ struct text_vocabulary {
     // Indexes of the names whose text (or core) begins with each byte, of
     // the folded names by their lower-case first byte, of the targets and of
     // the unit spellings (a long name under both cases of its first byte).
-    std::array<std::vector<std::uint16_t>, 256> by_text{};
-    std::array<std::vector<std::uint16_t>, 256> by_core{};
+    std::array<std::vector<text_name_probe>, 256> by_text{};
+    std::array<std::vector<text_name_probe>, 256> by_core{};
     std::array<std::vector<std::uint16_t>, 256> by_folded{};
     std::array<std::vector<std::uint16_t>, 256> targets_by_text{};
     std::array<std::vector<std::uint16_t>, 256> spellings_by_text{};

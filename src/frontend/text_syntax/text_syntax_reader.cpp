@@ -71,21 +71,24 @@ class reader {
 public:
     reader(const text_vocabulary& v, std::string_view text) : v_(v), text_(text) {
         point_ = v.context.mark == COMMA_POINT ? ',' : '.';
+        last_arrow_ = text.rfind('>');
     }
 
-    // All ways of reading on from `at` (in no order: `before` ranks them).
-    void pieces_at(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
-        out.clear();
+    // All ways of reading on from `at`, each handed to `out` (in no order:
+    // `before` ranks them).
+    template <typename Sink>
+    void pieces_at(std::size_t at, reading_pass pass, Sink&& out) const {
         const auto first = static_cast<unsigned char>(text_[at]);
         const auto& bucket = pass == reading_pass::WRITTEN ? v_.by_text[first] : v_.by_core[first];
-        for (const std::uint16_t i : bucket) {
-            const text_name& n = v_.names[i];
-            const std::string& s = pass == reading_pass::WRITTEN ? n.text : n.core;
+        for (const text_name_probe& probe : bucket) {
             // The first byte matches by the bucket; the second is a cheap
             // test before the whole comparison.
-            if (s.size() > 1 && (at + 1 >= text_.size() || text_[at + 1] != s[1])) {
+            if (!probe.single && (at + 1 >= text_.size() || text_[at + 1] != probe.second)) {
                 continue;
             }
+            const std::uint16_t i = probe.index;
+            const text_name& n = v_.names[i];
+            const std::string& s = pass == reading_pass::WRITTEN ? n.text : n.core;
             if (!starts_with_at(text_, at, s) || (n.role == ROLE_WORD && !stands_apart(at, s.size()))) {
                 continue;
             }
@@ -100,7 +103,7 @@ public:
             p.key = n.key;
             p.convenience = n.role == ROLE_CONVENIENCE || n.role == ROLE_WORD || s.size() != n.text.size();
             p.minus = n.role == ROLE_MINUS;
-            out.push_back(p);
+            out(p);
         }
         if (pass == reading_pass::FREE) {
             add_folded(at, out);
@@ -118,7 +121,7 @@ public:
             p.tier = 3;
             p.kind = piece_kind::BLANK;
             p.convenience = !separator;
-            out.push_back(p);
+            out(p);
         }
     }
 
@@ -197,7 +200,8 @@ private:
     // too. The "E" of an exponent is the number character E, which the
     // calculator writes as "E" and reads as part of the decimal number, so
     // the results it prints (1.5E-5) read back as numbers.
-    void add_numbers(std::size_t at, std::vector<piece>& out) const {
+    template <typename Sink>
+    void add_numbers(std::size_t at, Sink& out) const {
         std::size_t end = at;
         while (end < text_.size() && mantissa_char(text_[end])) {
             ++end;
@@ -233,13 +237,14 @@ private:
             p.length = len;
             p.rank = rank;
             p.kind = piece_kind::NUMBER;
-            out.push_back(p);
+            out(p);
         }
     }
 
     // " > " and a target; "->" and "→" the same. In the free reading blanks
     // may follow the marker.
-    void add_stores(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
+    template <typename Sink>
+    void add_stores(std::size_t at, reading_pass pass, Sink& out) const {
         constexpr std::array<std::string_view, 3> markers{" > ", "->", "\u2192"};
         for (std::size_t m = 0; m < markers.size(); ++m) {
             if (!starts_with_at(text_, at, markers[m])) {
@@ -263,7 +268,7 @@ private:
                     p.kind = piece_kind::STORE;
                     p.key = t.key;
                     p.convenience = m != 0 || name_at != at + markers[m].size();
-                    out.push_back(p);
+                    out(p);
                 }
             }
         }
@@ -271,7 +276,8 @@ private:
 
     // "$name(" and "$name()": a call of the custom function of that name
     // (the variables "$e" and "$i" are not calls).
-    void add_custom_call(std::size_t at, std::vector<piece>& out) const {
+    template <typename Sink>
+    void add_custom_call(std::size_t at, Sink& out) const {
         if (text_[at] != '$') {
             return;
         }
@@ -288,16 +294,17 @@ private:
         p.kind = piece_kind::CUSTOM;
         p.key = KEY_FUNC1;
         p.length = end + 1 - at;
-        out.push_back(p);
+        out(p);
         if (end + 1 < text_.size() && text_[end + 1] == ')') {
             p.key = KEY_FUNC2;
             p.length = end + 2 - at;
-            out.push_back(p);
+            out(p);
         }
     }
 
     // The names of two or more letters in any case, and the aliases.
-    void add_folded(std::size_t at, std::vector<piece>& out) const {
+    template <typename Sink>
+    void add_folded(std::size_t at, Sink& out) const {
         const auto first = static_cast<unsigned char>(lower_ascii(text_[at]));
         for (const std::uint16_t i : v_.by_folded[first]) {
             const text_name& n = v_.folded[i];
@@ -312,7 +319,7 @@ private:
             p.key = n.key;
             p.convenience = true;
             p.minus = false;
-            out.push_back(p);
+            out(p);
         }
     }
 
@@ -369,8 +376,10 @@ private:
     // from or to a free unit slot (written with an empty name), only where
     // nothing else reads. A name several units share means the units of
     // the property both sides share.
-    void add_conversions(std::size_t at, reading_pass pass, std::vector<piece>& out) const {
-        if (v_.context.units == nullptr) {
+    template <typename Sink>
+    void add_conversions(std::size_t at, reading_pass pass, Sink& out) const {
+        // Every conversion holds its ">" at `at` or after it.
+        if (v_.context.units == nullptr || last_arrow_ == std::string_view::npos || last_arrow_ < at) {
             return;
         }
         std::array<spelled, 8> from{};
@@ -408,7 +417,7 @@ private:
                 p.kind = piece_kind::CONVERSION;
                 p.key = conversion_key(pair.from, pair.to);
                 p.convenience = !f.exact || !t.exact;
-                out.push_back(p);
+                out(p);
             }
         }
     }
@@ -416,6 +425,7 @@ private:
     const text_vocabulary& v_;
     std::string_view text_;
     char point_ = '.';
+    std::size_t last_arrow_ = std::string_view::npos;  // the last ">" of the text
 };
 
 // Whether a key ends an operand, so that a "-" after it is the minus.
@@ -503,23 +513,23 @@ text_reading failure_at(std::string_view text, std::size_t at) {
 // Reads the whole text in one pass, or says where it cannot be read.
 bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_reading& out, std::size_t& stuck_at) {
     const std::size_t n = text.size();
-    std::vector<piece> pieces;
     // readable[i]: the text from i on can be read; chosen[i] then the piece
     // read there, the first by preference after which the rest reads.
     std::vector<char> readable(n + 1, 0);
     std::vector<piece> chosen(n);
     readable[n] = 1;
     for (std::size_t at = n; at-- > 0;) {
-        rd.pieces_at(at, pass, pieces);
-        const piece* best = nullptr;
-        for (const piece& p : pieces) {
-            if (readable[at + p.length] != 0 && rd.may_end_at(at + p.length) && (best == nullptr || before(p, *best))) {
-                best = &p;
+        bool found = false;
+        piece best;
+        rd.pieces_at(at, pass, [&](const piece& p) {
+            if (readable[at + p.length] != 0 && rd.may_end_at(at + p.length) && (!found || before(p, best))) {
+                best = p;
+                found = true;
             }
-        }
-        if (best != nullptr) {
+        });
+        if (found) {
             readable[at] = 1;
-            chosen[at] = *best;
+            chosen[at] = best;
         }
     }
     if (readable[0] == 0) {
@@ -534,18 +544,19 @@ bool read_pass(const reader& rd, std::string_view text, reading_pass pass, text_
                 continue;
             }
             stuck_at = at;
-            rd.pieces_at(at, pass, pieces);
-            for (const piece& p : pieces) {
+            rd.pieces_at(at, pass, [&](const piece& p) {
                 if (rd.may_end_at(at + p.length)) {
                     reached[at + p.length] = 1;
                 }
-            }
+            });
         }
         return false;
     }
     out = {};
     out.ok = true;
     out.written_form = pass == reading_pass::WRITTEN;
+    // Every piece but a blank gives at most one key per byte.
+    out.keys.reserve(std::min(n, TEXT_SYNTAX_KEY_LIMIT + 1));
     std::size_t at = 0;
     while (at < n) {
         const piece& p = chosen[at];

@@ -234,9 +234,12 @@ void add_operator_keys(text_vocabulary& v) {
 void index_by_first_byte(text_vocabulary& v) {
     for (std::size_t i = 0; i < v.names.size(); ++i) {
         const text_name& n = v.names[i];
-        v.by_text[static_cast<unsigned char>(n.text[0])].push_back(static_cast<std::uint16_t>(i));
+        const auto probe = [i](const std::string& s) {
+            return text_name_probe{static_cast<std::uint16_t>(i), s.size() > 1 ? s[1] : '\0', s.size() <= 1};
+        };
+        v.by_text[static_cast<unsigned char>(n.text[0])].push_back(probe(n.text));
         if (n.role != ROLE_WRITTEN_ONLY) {
-            v.by_core[static_cast<unsigned char>(n.core[0])].push_back(static_cast<std::uint16_t>(i));
+            v.by_core[static_cast<unsigned char>(n.core[0])].push_back(probe(n.core));
         }
     }
     for (std::size_t i = 0; i < v.folded.size(); ++i) {
