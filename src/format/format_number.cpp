@@ -4,9 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
+#include "format/decimal_text.h"
 #include "format/text_builder.h"
 
 namespace vexlor {
@@ -23,16 +23,13 @@ constexpr int MAX_DIGITS = 10;
 // characters); exponent forms stay below 30.
 using number_buffer = std::array<char, 64>;
 
-std::string_view printed(const number_buffer& buf, int n) {
-    return {buf.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(buf.size()) - 1))};
-}
-
+// "%.*f" and "%.*E".
 std::string_view print_fixed(number_buffer& buf, int decimals, double x) {
-    return printed(buf, std::snprintf(buf.data(), buf.size(), "%.*f", decimals, x));
+    return fixed_decimal_text(buf, x, decimals);
 }
 
 std::string_view print_exponent(number_buffer& buf, int decimals, double x) {
-    return printed(buf, std::snprintf(buf.data(), buf.size(), "%.*E", decimals, x));
+    return exponent_decimal_text(buf, x, decimals);
 }
 
 // Drops trailing zeros of the fraction and then a trailing point. A text
@@ -81,9 +78,10 @@ exponent_form split_exponent(std::string_view t) {
 
 void add_exponent(text_builder& b, std::string_view mantissa, int exponent) {
     std::array<char, 16> ex{};
-    const int n = std::snprintf(ex.data(), ex.size(), "E%d", exponent);
+    ex[0] = 'E';
+    const auto end = std::to_chars(ex.data() + 1, ex.data() + ex.size(), exponent).ptr;  // "E%d"
     b.add(mantissa);
-    b.add(std::string_view(ex.data(), static_cast<std::size_t>(std::max(n, 0))));
+    b.add(std::string_view(ex.data(), static_cast<std::size_t>(end - ex.data())));
 }
 
 // "%.*E" with the mantissa as printed, joined "%sE%d".
