@@ -9,6 +9,7 @@
 #include "core/calculator.h"
 #include "core/errors.h"
 #include "expression/compile/compiler_internal.h"
+#include "expression/compile/key_meaning.h"
 #include "expression/compile/number_reading.h"
 #include "expression/tables/key_text.h"
 #include "expression/tables/names.h"
@@ -101,15 +102,38 @@ short_text compile_custom_call(calculator& calc, int opcode, std::span<const key
     return text;
 }
 
-short_text compile_operator(calculator& calc, const token_info& t, std::span<const key_code> keys, int position) {
-    if (t.opcode == OP_FUNC1 || t.opcode == OP_FUNC2) {
-        return compile_custom_call(calc, t.opcode, keys, position);
+short_text compile_operator(calculator& calc, std::int32_t opcode, std::span<const key_code> keys, int position) {
+    if (opcode == OP_FUNC1 || opcode == OP_FUNC2) {
+        return compile_custom_call(calc, opcode, keys, position);
     }
-    add_item(calc, operator_item(t.opcode));
-    if (t.opcode == OP_ARGUMENT_SEPARATOR && comma_mark(calc)) {
+    add_item(calc, operator_item(opcode));
+    if (opcode == OP_ARGUMENT_SEPARATOR && comma_mark(calc)) {
         return text_from(calc, ".");
     }
-    return text_from(calc, opcode_display_text(t.opcode));
+    return text_from(calc, opcode_display_text(opcode));
+}
+
+// A number character starts a number.
+void start_number(calculator& calc, std::string_view character) {
+    calc.expression.compiler.number_in_progress = true;
+    calc.expression.compiler.number_text.assign(calc.system(), character);
+}
+
+// Whether the key went into the number being typed (or was refused there
+// with an error).
+bool extends_number(calculator& calc, token_class kind, std::int32_t opcode, std::string_view name) {
+    compiler_state& c = calc.expression.compiler;
+    const bool minus_in_number = kind == TOK_OPERATOR && opcode == OP_NEG && c.number_in_progress;
+    if (!c.number_in_progress || (kind != TOK_CHAR && !minus_in_number)) {
+        return false;
+    }
+    // A neg key inside a number is its minus sign: 1 e neg 5 is 1e-5.
+    if (c.number_text.view().size() + 1 >= c.number_text.chars.size()) {
+        raise_error(calc, ERR_MEMORY_LIMIT);
+        return true;
+    }
+    c.number_text.append(calc.system(), minus_in_number ? std::string_view("-") : name);
+    return true;
 }
 
 short_text compile_item_key(calculator& calc, int key, const token_info& t) {
@@ -181,13 +205,11 @@ short_text compile_item_key(calculator& calc, int key, const token_info& t) {
 
 short_text compile_token(calculator& calc, int key, const token_info& t, std::span<const key_code> keys, int position) {
     switch (t.kind) {
-        case TOK_CHAR: {
-            calc.expression.compiler.number_in_progress = true;
-            calc.expression.compiler.number_text.assign(calc.system(), t.name.view());
+        case TOK_CHAR:
+            start_number(calc, t.name.view());
             return {};
-        }
         case TOK_OPERATOR:
-            return compile_operator(calc, t, keys, position);
+            return compile_operator(calc, t.opcode, keys, position);
         case TOK_ITEM:
             return compile_item_key(calc, key, t);
         case TOK_STATS: {
@@ -270,16 +292,21 @@ short_text compile_ordinary_key(calculator& calc, int key, std::span<const key_c
     if (key == END_OF_KEYS) {
         return finish_number(calc);
     }
-    compiler_state& c = calc.expression.compiler;
-    const token_info t = decode_key_code(static_cast<key_code>(key));
-    const bool minus_in_number = t.kind == TOK_OPERATOR && t.opcode == OP_NEG && c.number_in_progress;
-    if (c.number_in_progress && (t.kind == TOK_CHAR || minus_in_number)) {
-        // A neg key inside a number is its minus sign: 1 e neg 5 is 1e-5.
-        if (c.number_text.view().size() + 1 >= c.number_text.chars.size()) {
-            raise_error(calc, ERR_MEMORY_LIMIT);
+    // The number characters and the operator keys without a whole decoding.
+    if (const quick_key q = quick_key_meaning(static_cast<key_code>(key)); q.kind != TOK_UNKNOWN) {
+        if (extends_number(calc, q.kind, q.opcode, q.name)) {
             return {};
         }
-        c.number_text.append(calc.system(), minus_in_number ? std::string_view("-") : t.name.view());
+        short_text text = finish_number(calc);
+        if (q.kind == TOK_CHAR) {
+            start_number(calc, q.name);
+        } else {
+            text.append(calc.system(), compile_operator(calc, q.opcode, keys, position).view());
+        }
+        return text;
+    }
+    const token_info t = decode_key_code(static_cast<key_code>(key));
+    if (extends_number(calc, t.kind, t.opcode, t.name.view())) {
         return {};
     }
     short_text text = finish_number(calc);
