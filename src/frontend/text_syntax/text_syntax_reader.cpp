@@ -72,6 +72,7 @@ public:
     reader(const text_vocabulary& v, std::string_view text) : v_(v), text_(text) {
         point_ = v.context.mark == COMMA_POINT ? ',' : '.';
         last_arrow_ = text.rfind('>');
+        last_arrow_lead_ = text.rfind('\xE2');
     }
 
     // All ways of reading on from `at`, each handed to `out` (in no order:
@@ -246,6 +247,11 @@ private:
     template <typename Sink>
     void add_stores(std::size_t at, reading_pass pass, Sink& out) const {
         constexpr std::array<std::string_view, 3> markers{" > ", "->", "\u2192"};
+        // Each marker holds a ">" or the first byte of the arrow.
+        if ((last_arrow_ == std::string_view::npos || last_arrow_ < at) &&
+            (last_arrow_lead_ == std::string_view::npos || last_arrow_lead_ < at)) {
+            return;
+        }
         for (std::size_t m = 0; m < markers.size(); ++m) {
             if (!starts_with_at(text_, at, markers[m])) {
                 continue;
@@ -425,7 +431,8 @@ private:
     const text_vocabulary& v_;
     std::string_view text_;
     char point_ = '.';
-    std::size_t last_arrow_ = std::string_view::npos;  // the last ">" of the text
+    std::size_t last_arrow_ = std::string_view::npos;       // the last ">" of the text
+    std::size_t last_arrow_lead_ = std::string_view::npos;  // its last byte 0xE2 (the first of "\u2192")
 };
 
 // Whether a key ends an operand, so that a "-" after it is the minus.
