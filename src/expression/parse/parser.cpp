@@ -40,7 +40,8 @@ int parse_item_list(calculator& calc, item_list& items, operation_list& out) {
         nest_check(calc, out);
     }
     if (!error_pending(calc)) {
-        for (int s = 1; s < TEMP_SLOT_COUNT; ++s) {
+        // No slot above the highest one taken was ever in use.
+        for (int s = 1; s <= out.highest_slot && s < TEMP_SLOT_COUNT; ++s) {
             if (w.slot_in_use[static_cast<std::size_t>(s)]) {
                 raise_error(calc, ERR_INVALID_SYNTAX);  // an intermediate result nobody took
                 break;
