@@ -115,6 +115,9 @@ void start_session(session& s) {
 }
 
 void flush_boxes(session& s, std::ostream& err) {
+    if (s.sys->boxes.empty()) {
+        return;
+    }
     for (const recorded_box& b : s.sys->boxes) {
         err << to_utf8(visible_8bit(b.caption)) << ": " << to_utf8(visible_8bit(b.text)) << '\n';
     }
