@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <span>
 
 #include "core/calculator.h"
 #include "core/errors.h"
@@ -140,18 +141,21 @@ struct binder {
         }
     }
 
-    void bind_level(position_key group, int level) {
+    // The bindings of one precedence level in one group, in its direction.
+    // The waiting bindings are tried again before each of them (trying them
+    // before a step that binds nothing would find what the next try finds).
+    void bind_level(std::span<const int> members, int level) {
         const bool right_to_left = level_right_to_left(level);
-        for (int step = 0; step < w.binding_count; ++step) {
-            const int b = right_to_left ? w.binding_count - 1 - step : step;
+        const auto count = members.size();
+        for (std::size_t step = 0; step < count; ++step) {
+            const int b = members[right_to_left ? count - 1 - step : step];
+            operator_binding& ob = binding(b);
+            if (ob.done || opcode_precedence(w.nodes[static_cast<std::size_t>(ob.node)].opcode) != level) {
+                continue;
+            }
             retry_pending();
             if (error_pending(calc)) {
                 return;
-            }
-            operator_binding& ob = binding(b);
-            if (ob.done || ob.group_key != group ||
-                opcode_precedence(w.nodes[static_cast<std::size_t>(ob.node)].opcode) != level) {
-                continue;
             }
             if (!try_bind(b)) {
                 if (error_pending(calc)) {
@@ -163,6 +167,22 @@ struct binder {
                 }
             }
             ob.done = true;
+        }
+    }
+
+    // The bindings of one bracket group, level by level from 0 up.
+    void bind_group(position_key group, const std::array<bool, PRECEDENCE_LEVELS>& used) {
+        std::array<int, BINDING_LIMIT> members{};
+        std::size_t count = 0;
+        for (int b = 0; b < w.binding_count; ++b) {
+            if (binding(b).group_key == group) {
+                members[count++] = b;
+            }
+        }
+        for (int level = 0; level < PRECEDENCE_LEVELS && !error_pending(calc); ++level) {
+            if (used[static_cast<std::size_t>(level)]) {
+                bind_level(std::span<const int>(members.data(), count), level);
+            }
         }
     }
 };
@@ -204,11 +224,7 @@ void bind_operators(calculator& calc, parse_workspace& w, operation_list& out) {
         if (!found) {
             break;
         }
-        for (int level = 0; level < PRECEDENCE_LEVELS && !error_pending(calc); ++level) {
-            if (used[static_cast<std::size_t>(level)]) {
-                bd.bind_level(group, level);
-            }
-        }
+        bd.bind_group(group, used);
         previous = group;
         first = false;
     }
