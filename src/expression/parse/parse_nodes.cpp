@@ -41,11 +41,13 @@ struct calculus_frame {
 struct node_builder {
     calculator& calc;
     parse_workspace& w;
+    // The open calculus functions, [0, calculus_top) set. A local of the
+    // caller: inside this record the compiler would clear it with the rest.
+    unset_array<calculus_frame, NODE_LIMIT>& calculus;
     std::array<position_key, MAX_DEPTH + 1> counters{};
     int depth = 0;
     std::array<std::int32_t, MAX_DEPTH + 2> bracket_kinds{};
-    std::array<std::int16_t, MAX_DEPTH + 2> calls{};     // the call-id stack, one entry per open bracket
-    unset_array<calculus_frame, NODE_LIMIT> calculus{};  // [0, calculus_top) are set (not cleared)
+    std::array<std::int16_t, MAX_DEPTH + 2> calls{};  // the call-id stack, one entry per open bracket
     int calculus_top = 0;
     std::int16_t current_calculus = NO_CALL;
     std::int16_t next_call_id = 0;
@@ -172,7 +174,8 @@ struct node_builder {
 }  // namespace
 
 void build_nodes(calculator& calc, const item_list& items, parse_workspace& w, operation_list& out) {
-    node_builder b{calc, w};
+    unset_array<calculus_frame, NODE_LIMIT> calculus;
+    node_builder b{calc, w, calculus};
     for (int i = 0; i < items.count && !error_pending(calc); ++i) {
         const expr_item& item = items.items[static_cast<std::size_t>(i)];
         switch (item.type) {
