@@ -95,7 +95,7 @@ struct unit_spelling {
 };
 
 // One entry of the index of the names by their first byte: the name and its
-// second byte, which the reader compares before the whole text.
+// second byte, by which the reader finds the names to compare.
 struct text_name_probe {
     std::uint16_t index = 0;
     char second = 0;
@@ -125,7 +125,8 @@ struct text_vocabulary {
     std::vector<unit_spelling> spellings;
     // The revision of the unit tables the vocabulary was built from.
     std::uint32_t units_revision = 0;
-    // Indexes of the names whose text (or core) begins with each byte, of
+    // Indexes of the names whose text (or core) begins with each byte (the
+    // names of one byte first, then by their second byte), of
     // the folded names by their lower-case first byte, of the targets and of
     // the unit spellings (a long name under both cases of its first byte).
     std::array<std::vector<text_name_probe>, 256> by_text{};

@@ -81,22 +81,17 @@ public:
     void pieces_at(std::size_t at, reading_pass pass, Sink&& out) const {
         const auto first = static_cast<unsigned char>(text_[at]);
         const auto& bucket = pass == reading_pass::WRITTEN ? v_.by_text[first] : v_.by_core[first];
-        for (const text_name_probe& probe : bucket) {
-            // The first byte matches by the bucket; the second is a cheap
-            // test before the whole comparison.
-            if (!probe.single && (at + 1 >= text_.size() || text_[at + 1] != probe.second)) {
-                continue;
-            }
+        const auto take = [&](const text_name_probe& probe) {
             const std::uint16_t i = probe.index;
             const text_name& n = v_.names[i];
             const std::string& s = pass == reading_pass::WRITTEN ? n.text : n.core;
             if (!starts_with_at(text_, at, s) || (n.role == ROLE_WORD && !stands_apart(at, s.size()))) {
-                continue;
+                return;
             }
             // A one-letter name written between blanks is never the blank
             // that keeps two letters apart.
             if (n.role == ROLE_WRITTEN_ONLY && at > 0 && is_ascii_letter(text_[at - 1])) {
-                continue;
+                return;
             }
             piece p;
             p.length = s.size();
@@ -105,6 +100,22 @@ public:
             p.convenience = n.role == ROLE_CONVENIENCE || n.role == ROLE_WORD || s.size() != n.text.size();
             p.minus = n.role == ROLE_MINUS;
             out(p);
+        };
+        // The first byte matches by the bucket; the names of one byte come
+        // first, then the others by their second byte (the order of names
+        // does not matter: each has its own rank).
+        auto it = bucket.begin();
+        for (; it != bucket.end() && it->single; ++it) {
+            take(*it);
+        }
+        if (at + 1 < text_.size()) {
+            const auto second = static_cast<unsigned char>(text_[at + 1]);
+            it = std::lower_bound(it, bucket.end(), second, [](const text_name_probe& p, unsigned char c) {
+                return static_cast<unsigned char>(p.second) < c;
+            });
+            for (; it != bucket.end() && static_cast<unsigned char>(it->second) == second; ++it) {
+                take(*it);
+            }
         }
         if (pass == reading_pass::FREE) {
             add_folded(at, out);

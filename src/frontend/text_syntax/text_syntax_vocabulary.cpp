@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -240,6 +241,18 @@ void index_by_first_byte(text_vocabulary& v) {
         v.by_text[static_cast<unsigned char>(n.text[0])].push_back(probe(n.text));
         if (n.role != ROLE_WRITTEN_ONLY) {
             v.by_core[static_cast<unsigned char>(n.core[0])].push_back(probe(n.core));
+        }
+    }
+    // The names of one byte first, then the others by their second byte,
+    // so that the reader finds those of its next byte by a binary search.
+    for (auto* index : {&v.by_text, &v.by_core}) {
+        for (std::vector<text_name_probe>& bucket : *index) {
+            std::stable_sort(bucket.begin(), bucket.end(), [](const text_name_probe& a, const text_name_probe& b) {
+                if (a.single != b.single) {
+                    return a.single;
+                }
+                return !a.single && static_cast<unsigned char>(a.second) < static_cast<unsigned char>(b.second);
+            });
         }
     }
     for (std::size_t i = 0; i < v.folded.size(); ++i) {
