@@ -13,8 +13,9 @@
 // on the same tests as the plain bisection (roundoff counted separately
 // before and while extrapolating), when five extrapolations bring no better
 // value, or at the subinterval limit. The result is then the better of the
-// extrapolation and the plain sum, by relative estimate; a result far off
-// the sum, or an estimate above the sum itself, means a divergent integral.
+// extrapolation and the sum, by relative estimate (or the plain attempt's
+// sum, when its estimate is smaller still); a result far off the sum, or an
+// estimate above the sum itself, means a divergent integral.
 
 #include <algorithm>
 #include <cfloat>
@@ -46,13 +47,22 @@ calculus_step bisect_next(integral_state& s) {
     return start_bisection(s);
 }
 
+// Short of the tolerance after both attempts: the value with the smaller
+// estimate, if that is within reach of it.
+calculus_step give_up_with(integral_state& s, double result, double abs_error) {
+    if (s.plain_error < abs_error) {
+        return finish_integral(s, s.plain_result, s.plain_error, false);
+    }
+    return finish_integral(s, result, abs_error, false);
+}
+
 // The end of the second attempt: chooses between the extrapolated value and
 // the sum, and tests for divergence.
 calculus_step conclude(integral_state& s) {
     extrapolation_state& e = s.extrapolation;
     const double sum = sum_of_areas(s);
     if (e.result_error == DBL_MAX) {
-        return finish_integral(s, sum, s.error_sum, false);  // no extrapolation made
+        return give_up_with(s, sum, s.error_sum);  // no extrapolation made
     }
     bool use_sum = false;
     bool test_divergence = true;
@@ -70,7 +80,7 @@ calculus_step conclude(integral_state& s) {
         }
     }
     if (use_sum) {
-        return finish_integral(s, sum, s.error_sum, false);
+        return give_up_with(s, sum, s.error_sum);
     }
     if (test_divergence &&
         !(!e.same_sign && std::max(std::fabs(e.result), std::fabs(s.area)) <= 0.01 * s.abs_integral)) {
@@ -79,7 +89,7 @@ calculus_step conclude(integral_state& s) {
             return failed_with(ERR_MATH);
         }
     }
-    return finish_integral(s, e.result, e.result_error, !e.gave_up);
+    return e.gave_up ? give_up_with(s, e.result, e.result_error) : finish_integral(s, e.result, e.result_error, true);
 }
 
 // A new sum for the table: extrapolate, keep the best value, then go back to
@@ -145,7 +155,7 @@ calculus_step extrapolation_start(integral_state& s) {
     s.roundoff_2 = 0;
     const double bound = std::max(0.0, s.tolerance * std::fabs(r.integral));
     if ((r.error <= 100.0 * MACHINE_EPSILON * r.abs_integral && r.error > bound) || s.limit == 1) {
-        return finish_integral(s, r.integral, r.error, false);
+        return give_up_with(s, r.integral, r.error);
     }
     e.table.entries[1] = r.integral;
     e.table.count = 2;

@@ -181,13 +181,16 @@ TEST(CalculusReference, IntegralsShowTheirTenDigits) {
 }
 
 // Integrands whose end singularities hold mass closer to the end than the
-// doubles can sample (1 - 1e-16 is the last double below 1): the plain
-// bisection gives up about 2e-14 from the end, up to 4e-7 short (π came out
-// as 3.1415926372), and the second attempt extrapolates the rest. Closed
-// forms: asin 1 - asin(-1) = π; ∫ dx/√(x(1-x)) = B(1/2, 1/2) = π;
-// ∫ x^-0.9 = 1/0.1; ∫ ln x/√x = -4; ∫ (1-x²)^-0.9 = B(1/2, 1/10), from
-// the gamma function. The estimate kept for Error(1) meets the tolerance
-// for the value returned.
+// doubles can sample (1 - 1.1e-16 is the last double below 1) or than 200
+// subintervals can reach (x^-0.99 holds 1e-3 of its mass below 1e-300):
+// the plain bisection gives up, 8th digit wrong (π came out as
+// 3.1415926372, 1/√(1-x) as 1.9999999882) or far off (x^-0.99 was a Math
+// Error), and the second attempt extrapolates the rest. ln x and ln x/√x
+// converge in the plain attempt. Closed forms: asin 1 - asin(-1) = π;
+// ∫ dx/√(x(1-x)) = B(1/2, 1/2) = π; ∫ x^-p = 1/(1-p); ∫ 1/√(1-x) = 2;
+// ∫ ln x = -1; ∫ ln x/√x = -4; ∫ (1-x²)^-0.9 = B(1/2, 1/10), from the gamma
+// function. The estimate kept for Error(1) meets the tolerance for the
+// value returned.
 TEST(CalculusReference, IntegralsWithSingularitiesAtBothEnds) {
     const struct {
         const char* what;
@@ -200,6 +203,8 @@ TEST(CalculusReference, IntegralsWithSingularitiesAtBothEnds) {
         {"1/sqrt(1-x^2) on [1, -1]", [](double x) { return 1 / std::sqrt(1 - x * x); }, 1, -1, -PI},
         {"1/sqrt(x(1-x)) on [0, 1]", [](double x) { return 1 / std::sqrt(x * (1 - x)); }, 0, 1, PI},
         {"x^-0.9 on [0, 1]", [](double x) { return std::pow(x, -0.9); }, 0, 1, 1 / 0.1},
+        {"x^-0.99 on [0, 1]", [](double x) { return std::pow(x, -0.99); }, 0, 1, 1 / 0.01},
+        {"1/sqrt(1-x) on [0, 1]", [](double x) { return 1 / std::sqrt(1 - x); }, 0, 1, 2.0},
         {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, -1.0},
         {"ln x/sqrt x on [0, 1]", [](double x) { return std::log(x) / std::sqrt(x); }, 0, 1, -4.0},
         {"(1-x^2)^-0.9 on [-1, 1]", [](double x) { return std::pow(1 - x * x, -0.9); }, -1, 1,
