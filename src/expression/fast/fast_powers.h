@@ -101,4 +101,27 @@ inline bool power_3_as_pow(double x, double& out) {
     return true;
 }
 
+// pow(x, 0.5) in `out` and true, or false when it must be called. The
+// rounded root s of x is pow's value when the exact root r is within 0.4
+// units of s: r - s = (x - s*s) / (r + s), with x - s*s computed exactly
+// from the product's remainder (x - p is exact, p being within a few units
+// of x) and r + s = 2s to 2^-52.
+inline bool square_root_as_pow(double x, double& out) {
+    if (!(x >= 0x1p-900 && x <= 0x1p900)) {
+        return false;
+    }
+    const double s = std::sqrt(x);
+    const double unit = fast_powers_detail::unit_of(s);
+    if (unit == 0.0) {
+        return false;
+    }
+    const double p = s * s;
+    const double remainder = (x - p) - exact_product_error(s, s, p);  // x - s*s
+    if (!(std::fabs(remainder) <= (fast_powers_detail::MARGIN * unit - 0x1p-100 * s) * (2.0 * s))) {
+        return false;
+    }
+    out = s;
+    return true;
+}
+
 }  // namespace vexlor

@@ -42,9 +42,40 @@ enum class fast_code : std::uint8_t {
     LIBRARY_CLEAN,  // the same for a routine that raises a watched flag only with a result that is not finite
     POWER_2,        // r[a]^2 (r[b] is the constant 2) in the real branch: LIBRARY_CLEAN where pow must be called
     POWER_3,        // r[a]^3 likewise
+    // The fast tier's own library functions (fast_functions.h) of r[a] (and
+    // r[b]); an operand they would raise an error for abandons the run.
+    NEGATE,
+    ABS,
+    FLOOR,
+    CEIL,
+    SIGN,
+    SQUARE,
+    CUBE,
+    RECIPROCAL,
+    SIN,
+    COS,
+    TAN,
+    ATAN,
+    SINH,
+    COSH,
+    TANH,
+    EXP,
+    TEN_POWER,
+    LN,  // the real branch only, as the next three
+    LOG10,
+    SQUARE_ROOT,
+    POWER,  // r[a]^r[b]
 };
 
 struct calculator;
+
+// What the circular functions read from the settings, fixed when a list is
+// lowered.
+struct fast_angle {
+    double to_radians = 1.0;    // the angle unit's factor to radians
+    double from_radians = 1.0;  // and back
+    bool snap = true;           // results below 1e-14 become 0 (every face but PLOT)
+};
 
 // A library function's routine, resolved when the list is lowered.
 using fast_routine = calc_value (*)(calculator& calc, calc_value a, calc_value b, bool real_branch);
@@ -97,9 +128,11 @@ struct fast_program {
     std::uint32_t revision = 0;  // the list's revision; 0: the entry is free
     int count = 0;               // the list's operation count (a second check of the revision)
     fast_settings_key key;
-    int pins = 0;  // runs using the entry now: it is not replaced meanwhile
+    fast_angle angle;  // what the circular functions read from the key
+    int pins = 0;      // runs using the entry now: it is not replaced meanwhile
     // The whole list is segment 0 (no calculus, no other operation).
     bool whole = false;
+    int result_register = -1;  // of a whole list: the register its result (slot 0) is in, or -1
     std::array<std::int16_t, OPERATION_LIMIT> segment_at{};  // by first operation, or NO_SEGMENT
     std::array<fast_segment, FAST_SEGMENT_LIMIT> segments{};
     int segment_count = 0;

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "expression/dispatch/compute_internal.h"
+#include "expression/fast/fast_functions.h"
 #include "expression/fast/fast_powers.h"
 #include "format/fp_protection.h"
 
@@ -32,9 +33,10 @@ bool real_result(calc_value w) { return w.im == 0.0 && !std::signbit(w.im); }
 // set when a library routine ran: only then can a watched flag have been
 // raised without a result that is not finite (an operator on finite numbers
 // raises overflow exactly when it gives an infinity, and invalid or division
-// by zero never, the divisor 0 aside).
+// by zero never, the divisor 0 aside; the tier's own functions likewise).
 bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, bool real_branch, bool& called) {
     double* const r = p.registers.data();
+    const fast_angle& angle = p.angle;
     const fast_instruction* in = p.instructions.data() + s.first_instruction;
     const fast_instruction* const end = p.instructions.data() + s.end_instruction;
     for (; in != end; ++in) {
@@ -98,10 +100,10 @@ bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, 
                 r[in->dst] = truth(a <= b);
                 continue;
             case fast_code::AND:
-                r[in->dst] = truth(a != 0.0 && b != 0.0);
+                r[in->dst] = truth(static_cast<int>(a != 0.0) & static_cast<int>(b != 0.0));
                 continue;
             case fast_code::OR:
-                r[in->dst] = truth(a != 0.0 || b != 0.0);
+                r[in->dst] = truth(static_cast<int>(a != 0.0) | static_cast<int>(b != 0.0));
                 continue;
             case fast_code::XOR:
                 r[in->dst] = truth((a != 0.0) != (b != 0.0));
@@ -110,13 +112,17 @@ bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, 
                 r[in->dst] = truth(a == 0.0);
                 continue;
             case fast_code::POWER_2:
-            case fast_code::POWER_3:
                 // What the real branch of the power gives for a nonzero base
                 // and the exponent 2 or 3: pow itself.
-                if (in->code == fast_code::POWER_2 ? power_2_as_pow(a, v) : power_3_as_pow(a, v)) {
-                    break;
+                if (!power_2_as_pow(a, v) && !fast_real_power(a, b, v)) {
+                    return false;
                 }
-                [[fallthrough]];
+                break;
+            case fast_code::POWER_3:
+                if (!power_3_as_pow(a, v) && !fast_real_power(a, b, v)) {
+                    return false;
+                }
+                break;
             case fast_code::LIBRARY_CLEAN: {
                 const calc_value w = in->routine(calc, real_value(a), real_value(b), real_branch);
                 if (!real_result(w)) {
@@ -134,6 +140,12 @@ bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, 
                 r[in->dst] = w.re;
                 continue;
             }
+            default:
+                // The tier's own library functions.
+                if (!fast_own_value(in->code, angle, a, b, v)) {
+                    return false;
+                }
+                break;
         }
         if (!std::isfinite(v)) {
             return false;  // an overflow: the full path names it
@@ -157,21 +169,27 @@ void poll_cancel_for(calculator& calc, int operations) {
 
 }  // namespace
 
-bool run_fast_segment(calculator& calc, fast_program& p, int index) {
-    const fast_segment& s = p.segments[static_cast<std::size_t>(index)];
+namespace {
+
+// The instructions of `s` with the tests of the watched flags around them:
+// false, with every trace of the attempt gone, when the run must be given up.
+bool run_checked(calculator& calc, fast_program& p, const fast_segment& s) {
     const bool real_branch = p.key.complex == ST_REAL || p.key.for_plot;
-    // A routine that raises an error writes the info text only while none is
-    // kept; when the run is given up, the full path meets the same error (or
-    // an earlier one) and writes everything else again.
-    const bool info_was_empty = calc.errors.info.empty();
     // The watched flags are tested once, after a run that called a library
     // routine. Set then, they were raised by the run or were set before it:
     // the run is made once more with them saved and cleared, which tells,
     // and puts them back after.
+    // A routine that raises an error writes the info text only while none is
+    // kept; when the run is given up, the full path meets the same error (or
+    // an earlier one) and writes everything else again.
+    const bool info_was_empty = calc.errors.info.empty();
     bool called = false;
     bool ran = run_instructions(calc, p, s, real_branch, called);
+    if (ran && !called) {
+        return true;  // only operators and the tier's own functions: nothing raised
+    }
     bool faulted = false;
-    if (ran && called && !error_pending(calc) && watched_flags_set()) {
+    if (ran && !error_pending(calc) && watched_flags_set()) {
         const fp_protection guard = begin_fp_protection();
         ran = run_instructions(calc, p, s, real_branch, called);
         faulted = end_fp_watch(guard);
@@ -189,6 +207,16 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
         clear_watched_flags();
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool run_fast_segment(calculator& calc, fast_program& p, int index) {
+    const fast_segment& s = p.segments[static_cast<std::size_t>(index)];
+    if (!run_checked(calc, p, s)) {
+        return false;
+    }
     const double* const r = p.registers.data();
     for (int k = s.first_writeback; k < s.end_writeback; ++k) {
         const fast_writeback& w = p.writeback[static_cast<std::size_t>(k)];
@@ -198,6 +226,28 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
         memory_store(calc, s.store_index, real_value(r[s.store_register]));
     }
     poll_cancel_for(calc, s.end_op - s.first_op);
+    return true;
+}
+
+bool run_fast_whole(calculator& calc, fast_program& p, calc_value& out) {
+    const fast_segment& s = p.segments[0];
+    if (!run_checked(calc, p, s)) {
+        return false;
+    }
+    if (s.store_index >= 0) {
+        // The index was checked when the list was lowered.
+        calc.memory.values[static_cast<std::size_t>(s.store_index)] = real_value(p.registers[s.store_register]);
+    }
+    const calc_value v = real_value(p.registers[static_cast<std::size_t>(p.result_register)]);
+    calc.expression.run.slots[0] = {v, TEMP_SCALAR};
+    poll_cancel_for(calc, s.end_op - s.first_op);
+    if (error_pending(calc)) {
+        out = {};  // canceled: no answer
+        return true;
+    }
+    calc.memory.ans = v;
+    calc.memory.last_result = result_kind::SCALAR;
+    out = v;
     return true;
 }
 
