@@ -17,6 +17,7 @@
 #include "expression/dispatch/compute_internal.h"
 #include "expression/dispatch/compute_scalar.h"
 #include "expression/fast/fast_functions.h"
+#include "expression/fast/fast_run.h"
 #include "expression/run/evaluator.h"
 #include "expression/tables/argument_descriptors.h"
 #include "expression/tables/opcodes.h"
@@ -486,6 +487,7 @@ void lower_operation_list(calculator& calc, const operation_list& list, const fa
         ++i;
     }
     close_segment(w, list.count);
+    thread_program(p);
     p.whole = p.segment_count == 1 && p.segments[0].first_op == 0 && p.segments[0].end_op == list.count;
     if (p.whole) {
         // Of a whole list's slots only slot 0, the result, is read after

@@ -89,6 +89,21 @@ struct fast_instruction {
     fast_routine routine = nullptr;  // LIBRARY, LIBRARY_CLEAN, POWER_2, POWER_3
 };
 
+// The threaded form of the instructions that a run executes: each step
+// computes its value and calls the next step's handler with it (a tail
+// call), so that a value used by the next step stays in a register.
+struct fast_step_context;
+struct fast_thread_step;
+using fast_handler = double (*)(const fast_thread_step* step, double* r, double acc, fast_step_context& cx);
+
+struct fast_thread_step {
+    fast_handler run = nullptr;
+    std::uint16_t dst = 0;
+    std::uint16_t a = 0;
+    std::uint16_t b = 0;
+    std::uint16_t instruction = 0;  // the instruction it runs (for its routine)
+};
+
 inline constexpr int FAST_EXTRA_REGISTERS = 2 * OPERATION_LIMIT;
 inline constexpr int FAST_REGISTER_COUNT = TEMP_SLOT_COUNT + FAST_EXTRA_REGISTERS;
 inline constexpr int FAST_INSTRUCTION_LIMIT = 3 * OPERATION_LIMIT;
@@ -101,6 +116,7 @@ struct fast_segment {
     std::int16_t end_op = 0;
     std::int16_t first_instruction = 0;
     std::int16_t end_instruction = 0;
+    std::int16_t first_step = 0;       // its threaded form: steps[first_step ...], ended by a final step
     std::int16_t first_writeback = 0;  // slots to write back: writeback[first_writeback, end_writeback)
     std::int16_t end_writeback = 0;
     std::int16_t store_index = -1;     // the memory index the final operation stores into, or -1
@@ -138,6 +154,7 @@ struct fast_program {
     int segment_count = 0;
     std::array<fast_instruction, FAST_INSTRUCTION_LIMIT> instructions{};
     std::array<fast_writeback, FAST_WRITEBACK_LIMIT> writeback{};
+    std::array<fast_thread_step, FAST_INSTRUCTION_LIMIT + FAST_SEGMENT_LIMIT> steps{};
     // The register file: the folded constants stay in it between runs.
     std::array<double, FAST_REGISTER_COUNT> registers{};  // real parts: every value here is real
 };

@@ -27,4 +27,7 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index);
 // error pending and returns true.
 bool run_fast_whole(calculator& calc, fast_program& p, calc_value& out);
 
+// Builds the threaded form (p.steps) of the lowered instructions of `p`.
+void thread_program(fast_program& p);
+
 }  // namespace vexlor
