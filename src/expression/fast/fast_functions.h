@@ -78,6 +78,7 @@ inline bool fast_real_power(double base, double p, double& out) {
 
 // The real square root of the full path: real_power(x, 0.5), with the
 // negative operand a "Domain Error". sqrt where that is pow's value.
+template <bool FMA = false>
 inline bool fast_square_root(double x, double& out) {
     if (x < 0.0) {
         return false;
@@ -86,7 +87,7 @@ inline bool fast_square_root(double x, double& out) {
         out = 0.0;  // real_power of the base 0
         return true;
     }
-    if (!square_root_as_pow(x, out)) {
+    if (!(FMA ? square_root_as_pow_fma(x, out) : square_root_as_pow(x, out))) {
         out = std::pow(x, 0.5);
     }
     return true;

@@ -387,10 +387,13 @@ bool lower_step(lowering& w, const fast_step& step) {
             code = fast_code::POWER_2;
         } else if (exponent == 3.0) {
             code = fast_code::POWER_3;
+        } else if (exponent >= 4.0 && exponent <= 16.0 && exponent == std::floor(exponent)) {
+            code = fast_code::POWER_N;
         }
     }
     fast_routine routine = nullptr;
-    if (code == fast_code::LIBRARY || code == fast_code::POWER_2 || code == fast_code::POWER_3) {
+    if (code == fast_code::LIBRARY || code == fast_code::POWER_2 || code == fast_code::POWER_3 ||
+        code == fast_code::POWER_N) {
         routine = library_routine_of(step.op->opcode);
         if (routine == nullptr) {
             return false;

@@ -64,7 +64,15 @@ enum class fast_code : std::uint8_t {
     LN,  // the real branch only, as the next three
     LOG10,
     SQUARE_ROOT,
-    POWER,  // r[a]^r[b]
+    POWER,    // r[a]^r[b]
+    POWER_N,  // r[a]^r[b] for the constant r[b] an integer 4 ... 16 (the real branch)
+    // The same as POWER_2, POWER_3, POWER_N and SQUARE_ROOT with the checks
+    // built for fused multiply-adds, chosen for the steps when the
+    // processor has them.
+    POWER_2_FMA,
+    POWER_3_FMA,
+    POWER_N_FMA,
+    SQUARE_ROOT_FMA,
 };
 
 struct calculator;
@@ -149,14 +157,15 @@ struct fast_program {
     // The whole list is segment 0 (no calculus, no other operation).
     bool whole = false;
     int result_register = -1;  // of a whole list: the register its result (slot 0) is in, or -1
-    std::array<std::int16_t, OPERATION_LIMIT> segment_at{};  // by first operation, or NO_SEGMENT
-    std::array<fast_segment, FAST_SEGMENT_LIMIT> segments{};
     int segment_count = 0;
-    std::array<fast_instruction, FAST_INSTRUCTION_LIMIT> instructions{};
-    std::array<fast_writeback, FAST_WRITEBACK_LIMIT> writeback{};
-    std::array<fast_thread_step, FAST_INSTRUCTION_LIMIT + FAST_SEGMENT_LIMIT> steps{};
+    // What a run touches comes first, close together.
+    std::array<fast_segment, FAST_SEGMENT_LIMIT> segments{};
     // The register file: the folded constants stay in it between runs.
     std::array<double, FAST_REGISTER_COUNT> registers{};  // real parts: every value here is real
+    std::array<fast_thread_step, FAST_INSTRUCTION_LIMIT + FAST_SEGMENT_LIMIT> steps{};
+    std::array<std::int16_t, OPERATION_LIMIT> segment_at{};  // by first operation, or NO_SEGMENT
+    std::array<fast_instruction, FAST_INSTRUCTION_LIMIT> instructions{};
+    std::array<fast_writeback, FAST_WRITEBACK_LIMIT> writeback{};
 };
 
 inline constexpr int FAST_CACHE_ENTRIES = 8;

@@ -124,6 +124,26 @@ template <fast_code CODE>
             if (!power_3_as_pow(a, v) && !fast_real_power(a, b, v)) {
                 return false;
             }
+        } else if constexpr (CODE == fast_code::POWER_N) {
+            if (!power_n_as_pow(a, static_cast<int>(b), v) && !fast_real_power(a, b, v)) {
+                return false;
+            }
+        } else if constexpr (CODE == fast_code::POWER_2_FMA) {
+            if (!power_2_as_pow_fma(a, v) && !fast_real_power(a, b, v)) {
+                return false;
+            }
+        } else if constexpr (CODE == fast_code::POWER_3_FMA) {
+            if (!power_3_as_pow_fma(a, v) && !fast_real_power(a, b, v)) {
+                return false;
+            }
+        } else if constexpr (CODE == fast_code::POWER_N_FMA) {
+            if (!power_n_as_pow_fma(a, static_cast<int>(b), v) && !fast_real_power(a, b, v)) {
+                return false;
+            }
+        } else if constexpr (CODE == fast_code::SQUARE_ROOT_FMA) {
+            if (!fast_square_root<true>(a, v)) {
+                return false;
+            }
         } else if constexpr (CODE == fast_code::LIBRARY_CLEAN) {
             const calc_value w =
                 cx.instructions[step->instruction].routine(calc, real_value(a), real_value(b), cx.real_branch);
@@ -160,7 +180,7 @@ double end_of_steps(const fast_thread_step* /*step*/, double* /*r*/, double acc,
     return acc;
 }
 
-inline constexpr int FAST_CODE_COUNT = static_cast<int>(fast_code::POWER) + 1;
+inline constexpr int FAST_CODE_COUNT = static_cast<int>(fast_code::SQUARE_ROOT_FMA) + 1;
 
 template <int... CODES>
 constexpr std::array<fast_handler, FAST_CODE_COUNT * STEP_MODE_COUNT> handlers_of(
@@ -176,7 +196,8 @@ bool is_load(fast_code code) {
 }
 
 // The instructions of the segment; false as soon as the run must be given up.
-bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s, bool real_branch, bool& called) {
+[[gnu::always_inline]] inline bool run_instructions(calculator& calc, fast_program& p, const fast_segment& s,
+                                                    bool real_branch, bool& called) {
     fast_step_context cx{&calc, p.instructions.data(), &p.angle, real_branch, false, false};
     const fast_thread_step* first = p.steps.data() + s.first_step;
     first->run(first, p.registers.data(), 0.0, cx);
@@ -202,7 +223,7 @@ namespace {
 
 // The instructions of `s` with the tests of the watched flags around them:
 // false, with every trace of the attempt gone, when the run must be given up.
-bool run_checked(calculator& calc, fast_program& p, const fast_segment& s) {
+[[gnu::always_inline]] inline bool run_checked(calculator& calc, fast_program& p, const fast_segment& s) {
     const bool real_branch = p.key.complex == ST_REAL || p.key.for_plot;
     // The watched flags are tested once, after a run that called a library
     // routine. Set then, they were raised by the run or were set before it:
@@ -258,7 +279,32 @@ bool run_fast_segment(calculator& calc, fast_program& p, int index) {
     return true;
 }
 
+namespace {
+
+// The code a step runs for instruction code `code`: the checks built for
+// fused multiply-adds where the processor has them.
+fast_code step_code(fast_code code, bool fma) {
+    if (!fma) {
+        return code;
+    }
+    switch (code) {
+        case fast_code::POWER_2:
+            return fast_code::POWER_2_FMA;
+        case fast_code::POWER_3:
+            return fast_code::POWER_3_FMA;
+        case fast_code::POWER_N:
+            return fast_code::POWER_N_FMA;
+        case fast_code::SQUARE_ROOT:
+            return fast_code::SQUARE_ROOT_FMA;
+        default:
+            return code;
+    }
+}
+
+}  // namespace
+
 void thread_program(fast_program& p) {
+    const bool fma = fast_has_fma();
     int next = 0;
     for (int k = 0; k < p.segment_count; ++k) {
         fast_segment& s = p.segments[static_cast<std::size_t>(k)];
@@ -275,8 +321,8 @@ void thread_program(fast_program& p) {
                 }
             }
             p.steps[static_cast<std::size_t>(next++)] = {
-                handlers[static_cast<std::size_t>(static_cast<int>(in.code) * STEP_MODE_COUNT + mode)], in.dst, in.a,
-                in.b, static_cast<std::uint16_t>(i)};
+                handlers[static_cast<std::size_t>(static_cast<int>(step_code(in.code, fma)) * STEP_MODE_COUNT + mode)],
+                in.dst, in.a, in.b, static_cast<std::uint16_t>(i)};
             before = in.dst;
         }
         p.steps[static_cast<std::size_t>(next++)] = {&end_of_steps, 0, 0, 0, 0};
