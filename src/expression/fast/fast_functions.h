@@ -119,6 +119,32 @@ inline bool fast_reciprocal(double x, double& out) {
     return true;
 }
 
+// floor and ceil of a finite x without the library call (this build has
+// no rounding instruction): below 2^52 in magnitude the integer conversion
+// is exact, and an x that is whole already (-0 too) is its own result.
+inline double fast_floor(double x) {
+    if (!(std::fabs(x) < 0x1p52)) {
+        return x;  // whole already
+    }
+    const auto t = static_cast<double>(static_cast<long long>(x));
+    if (t == x) {
+        return x;
+    }
+    return t > x ? t - 1.0 : t;
+}
+
+inline double fast_ceil(double x) {
+    if (!(std::fabs(x) < 0x1p52)) {
+        return x;
+    }
+    const auto t = static_cast<double>(static_cast<long long>(x));
+    if (t == x) {
+        return x;
+    }
+    // ceil(-0.5) is -0
+    return t < x ? t + 1.0 : (t == 0.0 ? -0.0 : t);
+}
+
 inline double fast_sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 // The fast tier's own version of library function `opcode` (by the
@@ -204,10 +230,10 @@ inline bool fast_own_value(fast_code code, const fast_angle& angle, double a, do
             v = std::fabs(a);
             return true;
         case fast_code::FLOOR:
-            v = std::floor(a);
+            v = fast_floor(a);
             return true;
         case fast_code::CEIL:
-            v = std::ceil(a);
+            v = fast_ceil(a);
             return true;
         case fast_code::SIGN:
             v = fast_sign(a);
