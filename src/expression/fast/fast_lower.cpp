@@ -16,6 +16,8 @@
 #include "core/memory.h"
 #include "expression/dispatch/compute_internal.h"
 #include "expression/dispatch/compute_scalar.h"
+#include "expression/fast/fast_functions.h"
+#include "expression/fast/fast_run.h"
 #include "expression/run/evaluator.h"
 #include "expression/tables/argument_descriptors.h"
 #include "expression/tables/opcodes.h"
@@ -385,15 +387,21 @@ bool lower_step(lowering& w, const fast_step& step) {
             code = fast_code::POWER_2;
         } else if (exponent == 3.0) {
             code = fast_code::POWER_3;
+        } else if (exponent >= 4.0 && exponent <= 16.0 && exponent == std::floor(exponent)) {
+            code = fast_code::POWER_N;
         }
     }
     fast_routine routine = nullptr;
-    if (code == fast_code::LIBRARY || code == fast_code::POWER_2 || code == fast_code::POWER_3) {
+    if (code == fast_code::LIBRARY || code == fast_code::POWER_2 || code == fast_code::POWER_3 ||
+        code == fast_code::POWER_N) {
         routine = library_routine_of(step.op->opcode);
         if (routine == nullptr) {
             return false;
         }
-        if (code == fast_code::LIBRARY && flags_follow_result(step.op->opcode, real_branch)) {
+        fast_code own = code;
+        if (code == fast_code::LIBRARY && fast_own_function(step.op->opcode, real_branch, own)) {
+            code = own;
+        } else if (code == fast_code::LIBRARY && flags_follow_result(step.op->opcode, real_branch)) {
             code = fast_code::LIBRARY_CLEAN;
         }
     }
@@ -424,7 +432,9 @@ bool lower_store(lowering& w, const operation& op) {
 
 void lower_operation_list(calculator& calc, const operation_list& list, const fast_settings_key& key, fast_program& p) {
     p.key = key;
+    p.angle = fast_angle_of(key.angle, key.face);
     p.whole = false;
+    p.result_register = -1;
     p.segment_count = 0;
     p.segment_at.fill(NO_SEGMENT);
     if (list.compile_error || list.plain_operand || list.count <= 0 || list.count > OPERATION_LIMIT ||
@@ -480,7 +490,21 @@ void lower_operation_list(calculator& calc, const operation_list& list, const fa
         ++i;
     }
     close_segment(w, list.count);
+    thread_program(p);
     p.whole = p.segment_count == 1 && p.segments[0].first_op == 0 && p.segments[0].end_op == list.count;
+    if (p.whole) {
+        // Of a whole list's slots only slot 0, the result, is read after
+        // the run.
+        fast_segment& s = p.segments[0];
+        int kept = s.first_writeback;
+        for (int k = s.first_writeback; k < s.end_writeback; ++k) {
+            if (p.writeback[static_cast<std::size_t>(k)].slot == 0) {
+                p.result_register = p.writeback[static_cast<std::size_t>(k)].reg;
+                p.writeback[static_cast<std::size_t>(kept++)] = p.writeback[static_cast<std::size_t>(k)];
+            }
+        }
+        s.end_writeback = static_cast<std::int16_t>(kept);
+    }
 }
 
 }  // namespace vexlor

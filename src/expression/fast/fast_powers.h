@@ -1,5 +1,5 @@
 #pragma once
-// x^2 and x^3 as the library's pow gives them, without calling it where that
+// x^2, x^3, x^n and the square root as the library's pow gives them, without calling it where that
 // is provably the same double.
 //
 // The library pow is documented (and tested) to be within 0.54 units in the
@@ -63,16 +63,28 @@ inline double unit_of(double p) {
     return std::bit_cast<double>(exponent) * 0x1p-52;
 }
 
+// a*b - p exactly, by a fused multiply-add where the caller is built for
+// one (FMA), else by Dekker's product.
+template <bool FMA>
+inline double product_error(double a, double b, double p) {
+    if constexpr (FMA) {
+        return std::fma(a, b, -p);
+    } else {
+        return exact_product_error(a, b, p);
+    }
+}
+
 }  // namespace fast_powers_detail
 
 // pow(x, 2) in `out` and true, or false when it must be called.
+template <bool FMA = false>
 inline bool power_2_as_pow(double x, double& out) {
     const double p = x * x;
     const double unit = fast_powers_detail::unit_of(p);
     if (unit == 0.0) {
         return false;
     }
-    const double remainder = exact_product_error(x, x, p);  // exact: x*x = p + remainder
+    const double remainder = fast_powers_detail::product_error<FMA>(x, x, p);  // exact: x*x = p + remainder
     if (!(std::fabs(remainder) <= fast_powers_detail::MARGIN * unit)) {
         return false;
     }
@@ -81,15 +93,16 @@ inline bool power_2_as_pow(double x, double& out) {
 }
 
 // pow(x, 3) in `out` and true, or false when it must be called.
+template <bool FMA = false>
 inline bool power_3_as_pow(double x, double& out) {
     const double ax = std::fabs(x);
     if (!(ax >= 0x1p-300 && ax <= 0x1p300)) {
         return false;
     }
     const double p2 = x * x;
-    const double e2 = exact_product_error(x, x, p2);  // exact: x*x = p2 + e2
+    const double e2 = fast_powers_detail::product_error<FMA>(x, x, p2);  // exact: x*x = p2 + e2
     const double p3 = p2 * x;
-    const double e3 = exact_product_error(p2, x, p3);  // exact: p2*x = p3 + e3
+    const double e3 = fast_powers_detail::product_error<FMA>(p2, x, p3);  // exact: p2*x = p3 + e3
     // x^3 = p3 + e3 + e2*x; e2*x and the sum below are rounded, but their
     // errors are below 2^-104 of x^3, far inside the margin.
     const double remainder = e3 + e2 * x;
@@ -100,5 +113,76 @@ inline bool power_3_as_pow(double x, double& out) {
     out = p3;
     return true;
 }
+
+// pow(x, 0.5) in `out` and true, or false when it must be called. The
+// rounded root s of x is pow's value when the exact root r is within 0.4
+// units of s: r - s = (x - s*s) / (r + s), with x - s*s computed exactly
+// from the product's remainder (x - p is exact, p being within a few units
+// of x) and r + s = 2s to 2^-52.
+template <bool FMA = false>
+inline bool square_root_as_pow(double x, double& out) {
+    if (!(x >= 0x1p-900 && x <= 0x1p900)) {
+        return false;
+    }
+    const double s = std::sqrt(x);
+    const double unit = fast_powers_detail::unit_of(s);
+    if (unit == 0.0) {
+        return false;
+    }
+    const double p = s * s;
+    const double remainder = (x - p) - fast_powers_detail::product_error<FMA>(s, s, p);  // x - s*s
+    if (!(std::fabs(remainder) <= (fast_powers_detail::MARGIN * unit - 0x1p-100 * s) * (2.0 * s))) {
+        return false;
+    }
+    out = s;
+    return true;
+}
+
+// pow(x, n) for an integer 2 <= n <= 16 in `out` and true, or false when it
+// must be called. x^n is carried as a sum h + l of two doubles: each step
+// multiplies h by x with its exact remainder and l by x, so that the sum
+// is x^n to within 2^-97 of it; then as above.
+template <bool FMA = false>
+inline bool power_n_as_pow(double x, int n, double& out) {
+    const double ax = std::fabs(x);
+    if (n < 2 || n > 16 || !(ax >= 0x1p-50 && ax <= 0x1p50)) {
+        return false;
+    }
+    double h = x;
+    double l = 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double p = h * x;
+        l = l * x + fast_powers_detail::product_error<FMA>(h, x, p);
+        h = p;
+    }
+    const double s = h + l;
+    const double remainder = l - (s - h);  // exact: h + l = s + remainder, |l| being far below |h|
+    const double unit = fast_powers_detail::unit_of(std::fabs(s));
+    if (unit == 0.0 || !(std::fabs(remainder) <= fast_powers_detail::MARGIN * unit - 0x1p-90 * std::fabs(s))) {
+        return false;
+    }
+    out = s;
+    return true;
+}
+
+// The same checks built for a processor with fused multiply-adds, to call
+// where fast_has_fma() says there is one.
+#if defined(__x86_64__) && defined(__GNUC__)
+inline bool fast_has_fma() { return __builtin_cpu_supports("fma") != 0; }
+[[gnu::target("fma")]] inline bool power_2_as_pow_fma(double x, double& out) { return power_2_as_pow<true>(x, out); }
+[[gnu::target("fma")]] inline bool power_3_as_pow_fma(double x, double& out) { return power_3_as_pow<true>(x, out); }
+[[gnu::target("fma")]] inline bool power_n_as_pow_fma(double x, int n, double& out) {
+    return power_n_as_pow<true>(x, n, out);
+}
+[[gnu::target("fma")]] inline bool square_root_as_pow_fma(double x, double& out) {
+    return square_root_as_pow<true>(x, out);
+}
+#else
+inline bool fast_has_fma() { return false; }
+inline bool power_2_as_pow_fma(double x, double& out) { return power_2_as_pow<true>(x, out); }
+inline bool power_3_as_pow_fma(double x, double& out) { return power_3_as_pow<true>(x, out); }
+inline bool power_n_as_pow_fma(double x, int n, double& out) { return power_n_as_pow<true>(x, n, out); }
+inline bool square_root_as_pow_fma(double x, double& out) { return square_root_as_pow<true>(x, out); }
+#endif
 
 }  // namespace vexlor

@@ -20,4 +20,14 @@ struct calculator;
 // Call it only with no error pending.
 bool run_fast_segment(calculator& calc, fast_program& p, int index);
 
+// The whole list of `p` (p.whole with a result register) at once: as
+// run_fast_segment for its one segment, and on success it also delivers the
+// answer as the full path does for a real result (slot 0, Ans, the kind of
+// the last result) and gives it in `out`. A run ended by cancel leaves the
+// error pending and returns true.
+bool run_fast_whole(calculator& calc, fast_program& p, calc_value& out);
+
+// Builds the threaded form (p.steps) of the lowered instructions of `p`.
+void thread_program(fast_program& p);
+
 }  // namespace vexlor

@@ -176,7 +176,15 @@ calc_value run_evaluation(calculator& calc, const operation_list& list, bool for
     fast_program* fast = nullptr;
     if (!error_pending(calc)) {
         fast = fast_tier_for(calc, list, for_plot, dispatch);
-        if (fast != nullptr && fast->whole) {
+        if (fast != nullptr && fast->whole && fast->result_register >= 0) {
+            run.list_build.count = 0;
+            run.saved.count = 0;
+            calc_value v;
+            if (run_fast_whole(calc, *fast, v)) {
+                return v;
+            }
+            fast = nullptr;  // the full path runs it from the start
+        } else if (fast != nullptr && fast->whole) {
             if (run_whole_list_fast(calc, *fast)) {
                 return error_pending(calc) ? calc_value{} : deliver_answer(calc);  // an error: canceled
             }

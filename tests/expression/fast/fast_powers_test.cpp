@@ -85,5 +85,58 @@ TEST(FastPowers, DeclinesHalfWayPointsPowersOfTwoAndTheEdges) {
     EXPECT_EQ(v, -3.375);
 }
 
+// x^n for n up to 16: whenever the check accepts, the value is pow's to the
+// bit; and the checks built for fused multiply-adds decide as the others do.
+TEST(FastPowers, IntegerPowersAcceptedAreThoseOfPowWithAndWithoutFma) {
+    std::mt19937_64 rng(41);
+    std::uniform_int_distribution<int> exponent(-50, 50);
+    std::uniform_int_distribution<std::uint64_t> mantissa(0, (std::uint64_t{1} << 52) - 1);
+    const bool fma = fast_has_fma();
+    int accepted = 0;
+    int tried = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t m = mantissa(rng);
+        if (i % 4 == 0) {
+            m &= ~((std::uint64_t{1} << (30 + i % 22)) - 1);  // short mantissas: exact powers, half-way points
+        }
+        const double x = std::ldexp(std::bit_cast<double>((std::uint64_t{1023} << 52) | m), exponent(rng)) *
+                         (i % 2 == 0 ? 1.0 : -1.0);
+        const int n = 2 + i % 15;
+        double v = 0.0;
+        ++tried;
+        const bool accepts = power_n_as_pow(x, n, v);
+        if (accepts) {
+            ++accepted;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(std::pow(x, n))) << x << "^" << n;
+        }
+        if (fma) {
+            double w = 0.0;
+            ASSERT_EQ(power_n_as_pow_fma(x, n, w), accepts) << x << "^" << n;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(w), std::bit_cast<std::uint64_t>(accepts ? v : 0.0));
+            w = 0.0;
+            v = 0.0;
+            ASSERT_EQ(power_2_as_pow_fma(x, w), power_2_as_pow(x, v)) << x;
+            ASSERT_EQ(w, v);
+            w = 0.0;
+            v = 0.0;
+            ASSERT_EQ(power_3_as_pow_fma(x, w), power_3_as_pow(x, v)) << x;
+            ASSERT_EQ(w, v);
+            const double ax = std::fabs(x);
+            w = 0.0;
+            v = 0.0;
+            ASSERT_EQ(square_root_as_pow_fma(ax, w), square_root_as_pow(ax, v)) << ax;
+            ASSERT_EQ(w, v);
+        }
+    }
+    EXPECT_GT(accepted, tried / 2);
+    double v = 0.0;
+    EXPECT_FALSE(power_n_as_pow(0.0, 4, v));
+    EXPECT_FALSE(power_n_as_pow(1e20, 8, v));  // outside the range checked
+    EXPECT_FALSE(power_n_as_pow(2.0, 4, v));   // a power of two
+    EXPECT_FALSE(power_n_as_pow(1.5, 17, v));
+    EXPECT_TRUE(power_n_as_pow(-1.5, 5, v));
+    EXPECT_EQ(v, -7.59375);
+}
+
 }  // namespace
 }  // namespace vexlor
