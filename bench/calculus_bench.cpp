@@ -24,11 +24,14 @@ struct calculus_case {
     double expected;
 };
 
-const std::array<calculus_case, 9> cases{{
+const std::array<calculus_case, 10> cases{{
     {"fnInt_gaussian", "fnInt(e^(-x^2),x,0,1)", 0.74682413281242702},
     // End singularities and a peak: the integrands that take bisections.
     {"fnInt_end_singularity", "fnInt(√(1-x^2),x,-1,1)", 1.5707963267948966},
     {"fnInt_inverse_root", "fnInt(1/√(x),x,0,1)", 2.0},
+    // Singularities at both ends: the bisection gives up, the second
+    // attempt extrapolates.
+    {"fnInt_both_ends", "fnInt(1/√(1-x^2),x,-1,1)", 3.1415926535897932},
     {"fnInt_peak", "fnInt(1/(x^2+1e-6),x,0,1)", 1569.7963271282298},
     // 50 x runs through about 24 periods over [0, 3].
     {"fnInt_oscillating", "fnInt(sin(50*x)*e^(-x),x,0,3)",

@@ -44,6 +44,18 @@ bool order_by_error(integral_state& s) {
         o.order_at(2) = 2;
     } else {
         const double error_max = o.error_of(s.max_error);
+        // While extrapolating, the bisection may start further down the
+        // list (order_top > 1): the subinterval moves up past smaller
+        // estimates first.
+        const int moves = s.order_top - 1;
+        for (int i = 0; i < moves && o.ok; ++i) {
+            const int before = o.order_at(s.order_top - 1);
+            if (error_max <= o.error_of(before)) {
+                break;
+            }
+            o.order_at(s.order_top) = before;
+            --s.order_top;
+        }
         // Only the ordering of the first limit + 3 - last entries matters
         // once fewer bisections remain than there are subintervals.
         const int top = s.last > s.limit / 2 + 2 ? s.limit + 3 - s.last : s.last;

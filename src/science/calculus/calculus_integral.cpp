@@ -1,6 +1,7 @@
 // The adaptive integration driver: the rule over the whole interval, then
 // bisection of the subinterval with the largest error estimate until the
-// summed estimate meets the relative tolerance or the driver gives up.
+// summed estimate meets the relative tolerance or the driver gives up; then
+// the second attempt with extrapolation (calculus_integral_extrapolated.cpp).
 // Giving up with a large estimate is "Math Error", not a result.
 
 #include <algorithm>
@@ -14,11 +15,8 @@ namespace vexlor {
 
 namespace {
 
-constexpr double ROUNDOFF_AREA_CHANGE = 1e-5;
-constexpr double ROUNDOFF_ERROR_RATIO = 0.99;
 constexpr int ROUNDOFF_1_LIMIT = 6;
 constexpr int ROUNDOFF_2_LIMIT = 20;
-constexpr int ROUNDOFF_2_AFTER = 10;  // subintervals before growing estimates count
 constexpr double GIVE_UP_TOLERANCE = 1e-6;
 constexpr double GIVE_UP_ROUNDOFF_FACTOR = 100.0;  // estimates within it of the floor are roundoff
 
@@ -42,24 +40,6 @@ calculus_step give_up(integral_state& s, double result, double abs_error) {
     return finish(s, result, abs_error);
 }
 
-calculus_step finish_with_sum(integral_state& s, bool converged) {
-    double sum = 0.0;
-    for (int k = 1; k <= s.last; ++k) {
-        sum += s.areas[at(k)];
-    }
-    return converged ? finish(s, sum, s.error_sum) : give_up(s, sum, s.error_sum);
-}
-
-calculus_step start_bisection(integral_state& s) {
-    const int m = s.max_error;
-    s.a1 = s.lower_ends[at(m)];
-    s.b1 = 0.5 * (s.lower_ends[at(m)] + s.upper_ends[at(m)]);
-    s.a2 = s.b1;
-    s.b2 = s.upper_ends[at(m)];
-    s.stage = integral_stage::LEFT_HALF;
-    return sample_at(kronrod_start(s.rule, s.a1, s.b1));
-}
-
 // The rule over the whole interval is done: accept it or start bisecting.
 calculus_step after_whole(integral_state& s, const kronrod_result& r) {
     s.last = 1;
@@ -67,6 +47,7 @@ calculus_step after_whole(integral_state& s, const kronrod_result& r) {
     s.errors[1] = r.error;
     s.order[1] = 1;
     s.abs_integral = r.abs_integral;
+    s.whole = r;
     const double bound = std::max(0.0, s.tolerance * std::fabs(r.integral));
     const bool roundoff = r.error <= 50.0 * MACHINE_EPSILON * r.abs_integral && r.error > bound;
     // An estimate equal to the deviation integral is the cap of the rule's
@@ -110,10 +91,46 @@ calculus_step after_halves(integral_state& s, const kronrod_result& right) {
     bool giving_up = false;
     if (s.error_sum > bound) {
         giving_up = s.roundoff_1 >= ROUNDOFF_1_LIMIT || s.roundoff_2 >= ROUNDOFF_2_LIMIT || last == s.limit ||
-                    std::max(std::fabs(s.a1), std::fabs(s.b2)) <=
-                        (1.0 + 100.0 * MACHINE_EPSILON) * (std::fabs(s.a2) + 1000.0 * UNDERFLOW_LIMIT);
+                    too_small_to_split(s);
     }
-    // The bisected subinterval keeps the half with the larger estimate.
+    store_halves(s, right);
+    if (!order_by_error(s)) {
+        return failed_with(ERR_DOMAIN);
+    }
+    if (s.error_sum <= bound) {
+        return finish(s, sum_of_areas(s), s.error_sum);
+    }
+    if (giving_up) {
+        s.plain_result = sum_of_areas(s);
+        s.plain_error = s.error_sum;
+        return s.for_plot ? give_up(s, s.plain_result, s.plain_error) : extrapolation_start(s);
+    }
+    ++s.last;
+    return start_bisection(s);
+}
+
+}  // namespace
+
+bool too_small_to_split(const integral_state& s) {
+    return std::max(std::fabs(s.a1), std::fabs(s.b2)) <=
+           (1.0 + 100.0 * MACHINE_EPSILON) * (std::fabs(s.a2) + 1000.0 * UNDERFLOW_LIMIT);
+}
+
+calculus_step start_bisection(integral_state& s) {
+    const int m = s.max_error;
+    s.a1 = s.lower_ends[at(m)];
+    s.b1 = 0.5 * (s.lower_ends[at(m)] + s.upper_ends[at(m)]);
+    s.a2 = s.b1;
+    s.b2 = s.upper_ends[at(m)];
+    s.stage = integral_stage::LEFT_HALF;
+    return sample_at(kronrod_start(s.rule, s.a1, s.b1));
+}
+
+// The bisected subinterval keeps the half with the larger estimate.
+void store_halves(integral_state& s, const kronrod_result& right) {
+    const kronrod_result& left = s.left;
+    const int m = s.max_error;
+    const int last = s.last;
     if (right.error > left.error) {
         s.lower_ends[at(m)] = s.a2;
         s.lower_ends[at(last)] = s.a1;
@@ -129,17 +146,19 @@ calculus_step after_halves(integral_state& s, const kronrod_result& right) {
         s.errors[at(m)] = left.error;
         s.errors[at(last)] = right.error;
     }
-    if (!order_by_error(s)) {
-        return failed_with(ERR_DOMAIN);
-    }
-    if (giving_up || s.error_sum <= bound) {
-        return finish_with_sum(s, s.error_sum <= bound);
-    }
-    ++s.last;
-    return start_bisection(s);
 }
 
-}  // namespace
+double sum_of_areas(const integral_state& s) {
+    double sum = 0.0;
+    for (int k = 1; k <= s.last; ++k) {
+        sum += s.areas[at(k)];
+    }
+    return sum;
+}
+
+calculus_step finish_integral(integral_state& s, double result, double abs_error, bool converged) {
+    return converged ? finish(s, result, abs_error) : give_up(s, result, abs_error);
+}
 
 calculus_step integral_start(integral_state& s, double lower, double upper, double tolerance, bool for_plot) {
     s = {};
@@ -149,6 +168,9 @@ calculus_step integral_start(integral_state& s, double lower, double upper, doub
         s.tolerance = std::max(s.tolerance, INTEGRAL_PLOT_TOLERANCE);
         s.limit = INTEGRAL_PLOT_LIMIT;
     }
+    s.for_plot = for_plot;
+    s.lower = lower;
+    s.upper = upper;
     s.lower_ends[1] = lower;
     s.upper_ends[1] = upper;
     s.stage = integral_stage::WHOLE;
@@ -169,7 +191,7 @@ calculus_step integral_step(integral_state& s, double fx) {
             s.stage = integral_stage::RIGHT_HALF;
             return sample_at(kronrod_start(s.rule, s.a2, s.b2));
         case integral_stage::RIGHT_HALF:
-            return after_halves(s, r);
+            return s.second_attempt ? extrapolation_after_halves(s, r) : after_halves(s, r);
     }
     return failed_with(ERR_UNEXPECTED);
 }

@@ -6,11 +6,19 @@
 // with the double-precision machine constants, so the tolerance of 1e-9
 // holds where the rule can reach it.
 //
-// Giving up (the subinterval limit, roundoff detected, a subinterval too
-// small to split) returns the sum at that point when its estimate is within
-// max(tolerance, 1e-6) of it or at the roundoff floor of the integral of
-// |f|; otherwise (a divergent integral, an oscillation the subintervals
-// cannot resolve) it fails with "Math Error".
+// When that bisection gives up short of the tolerance (the subinterval
+// limit, roundoff detected, a subinterval too small to split) a second
+// attempt starts from the rule over the whole interval: the same bisection,
+// with the sequence of sums extrapolated by Wynn's epsilon algorithm each
+// time only the smallest subintervals are left to bisect. That reaches the
+// mass an end singularity keeps closer to the end than the doubles can
+// sample (1/sqrt(1-x^2) near 1, x^-0.9 near 0). A plot, working to 0.002,
+// makes no second attempt.
+//
+// An integral that still gives up returns its value when the estimate is
+// within max(tolerance, 1e-6) of it or at the roundoff floor of the
+// integral of |f|; otherwise (a divergent integral, an oscillation the
+// subintervals cannot resolve) it fails with "Math Error".
 
 #include <array>
 #include <cstdint>
@@ -49,6 +57,40 @@ struct kronrod_result {
 
 enum class integral_stage : std::uint8_t { WHOLE, LEFT_HALF, RIGHT_HALF };
 
+// Wynn's epsilon algorithm over the sequence of sums: the latest elements of
+// its table (indexed from 1; at most 50 are kept, two more are room for the
+// update) and the latest three extrapolated values.
+inline constexpr int EPSILON_LIMIT = 50;
+struct epsilon_table {
+    std::array<double, EPSILON_LIMIT + 3> entries{};
+    int count = 0;  // elements in the table
+    std::array<double, 3> latest{};
+    int calls = 0;
+};
+
+// The second attempt. Subintervals no wider than `small` are the small
+// ones; the larger ones are bisected first, until their summed estimate
+// (`large_error`) is below `large_bound`, then the sum is extrapolated and
+// `small` halved.
+struct extrapolation_state {
+    epsilon_table table;
+    double small = 0.0;
+    double large_error = 0.0;
+    double large_bound = 0.0;
+    double correction = 0.0;  // the estimate of the large subintervals at the best extrapolation
+    double result = 0.0;      // the best extrapolated value so far
+    double result_error = 0.0;
+    int unimproved = 0;  // extrapolations since the best one
+    int roundoff_1 = 0;  // roundoff counters: before, while, and after extrapolating
+    int roundoff_2 = 0;
+    int roundoff_3 = 0;
+    bool extrapolation_roundoff = false;
+    bool over_small = false;        // only small subintervals are left to bisect
+    bool no_extrapolation = false;  // the table can give nothing more
+    bool gave_up = false;
+    bool same_sign = false;  // f keeps one sign, by the first rule
+};
+
 // The subinterval tables are indexed from 1; index 0 is unused, so a valid
 // index lies in 0 ... 200.
 inline constexpr int INTEGRAL_TABLE_SIZE = INTEGRAL_LIMIT + 1;
@@ -76,6 +118,16 @@ struct integral_state {
     kronrod_result left;
     double abs_integral = 0.0;  // the integral of |f| by the rule over the whole interval
     double abs_error = 0.0;     // the error estimate of the result, when done
+    // What a second attempt needs: the interval and the rule over it, and
+    // the plain attempt's sum and estimate.
+    bool for_plot = false;
+    bool second_attempt = false;
+    double lower = 0.0;
+    double upper = 0.0;
+    kronrod_result whole;
+    double plain_result = 0.0;
+    double plain_error = 0.0;
+    extrapolation_state extrapolation;
 };
 
 // Resets the state for the integral from `lower` to `upper` (lower > upper

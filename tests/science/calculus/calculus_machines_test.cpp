@@ -15,6 +15,7 @@
 #include "core/error_state.h"
 #include "science/calculus/calculus_derivative.h"
 #include "science/calculus/calculus_integral.h"
+#include "science/calculus/calculus_integral_internal.h"
 #include "science/calculus/calculus_min_max.h"
 #include "science/calculus/calculus_root.h"
 
@@ -179,12 +180,83 @@ TEST(CalculusReference, IntegralsShowTheirTenDigits) {
     }
 }
 
+// Integrands whose end singularities hold mass closer to the end than the
+// doubles can sample (1 - 1.1e-16 is the last double below 1) or than 200
+// subintervals can reach (x^-0.99 holds 1e-3 of its mass below 1e-300):
+// the plain bisection gives up, 8th digit wrong (π came out as
+// 3.1415926372, 1/√(1-x) as 1.9999999882) or far off (x^-0.99 was a Math
+// Error), and the second attempt extrapolates the rest. ln x and ln x/√x
+// converge in the plain attempt. Closed forms: asin 1 - asin(-1) = π;
+// ∫ dx/√(x(1-x)) = B(1/2, 1/2) = π; ∫ x^-p = 1/(1-p); ∫ 1/√(1-x) = 2;
+// ∫ ln x = -1; ∫ ln x/√x = -4; ∫ (1-x²)^-0.9 = B(1/2, 1/10), from the gamma
+// function. The estimate kept for Error(1) meets the tolerance for the
+// value returned.
+TEST(CalculusReference, IntegralsWithSingularitiesAtBothEnds) {
+    const struct {
+        const char* what;
+        function f;
+        double a;
+        double b;
+        double expected;
+    } cases[] = {
+        {"1/sqrt(1-x^2) on [-1, 1]", [](double x) { return 1 / std::sqrt(1 - x * x); }, -1, 1, PI},
+        {"1/sqrt(1-x^2) on [1, -1]", [](double x) { return 1 / std::sqrt(1 - x * x); }, 1, -1, -PI},
+        {"1/sqrt(x(1-x)) on [0, 1]", [](double x) { return 1 / std::sqrt(x * (1 - x)); }, 0, 1, PI},
+        {"x^-0.9 on [0, 1]", [](double x) { return std::pow(x, -0.9); }, 0, 1, 1 / 0.1},
+        {"x^-0.99 on [0, 1]", [](double x) { return std::pow(x, -0.99); }, 0, 1, 1 / 0.01},
+        {"1/sqrt(1-x) on [0, 1]", [](double x) { return 1 / std::sqrt(1 - x); }, 0, 1, 2.0},
+        {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, -1.0},
+        {"ln x/sqrt x on [0, 1]", [](double x) { return std::log(x) / std::sqrt(x); }, 0, 1, -4.0},
+        {"(1-x^2)^-0.9 on [-1, 1]", [](double x) { return std::pow(1 - x * x, -0.9); }, -1, 1,
+         std::tgamma(0.5) * std::tgamma(0.1) / std::tgamma(0.6)},
+    };
+    for (const auto& c : cases) {
+        auto s = std::make_unique<integral_state>();
+        const driven d = drive(
+            integral_start(*s, c.a, c.b, 1e-9, false), [&](double fx) { return integral_step(*s, fx); }, c.f);
+        ASSERT_EQ(d.last.status, step_status::DONE) << c.what;
+        // Ten digits: B(1/2, 1/10) = 11.32308697522 comes out 11.32308697334,
+        // within its tolerance but on the other side of a rounding of the
+        // tenth digit.
+        EXPECT_NEAR(d.last.value, c.expected, 5e-10 * std::fabs(c.expected)) << c.what;
+        EXPECT_GT(s->abs_error, 0.0) << c.what;
+        EXPECT_LE(s->abs_error, 1e-9 * std::fabs(d.last.value)) << c.what;
+        // Both attempts: 61 points, then up to 199 bisections each.
+        EXPECT_LE(d.evaluations, 61 + 2 * 122 * 199) << c.what;
+    }
+}
+
+// The integrands the plain bisection finishes keep exactly the evaluations
+// (and so the values) they had before the second attempt existed.
+TEST(CalculusReference, IntegralsThatConvergeKeepTheirEvaluations) {
+    const struct {
+        const char* what;
+        function f;
+        double a;
+        double b;
+        int evaluations;
+    } cases[] = {
+        {"x^2 on [0, 1]", [](double x) { return x * x; }, 0, 1, 61},
+        {"sqrt(1-x^2) on [-1, 1]", [](double x) { return std::sqrt(1 - x * x); }, -1, 1, 2867},
+        {"1/sqrt x on [0, 1]", [](double x) { return 1 / std::sqrt(x); }, 0, 1, 7137},
+        {"sqrt x on [0, 4]", [](double x) { return std::sqrt(x); }, 0, 4, 1403},
+        {"ln x on [0, 1]", [](double x) { return std::log(x); }, 0, 1, 3233},
+        {"ln x/sqrt x on [0, 1]", [](double x) { return std::log(x) / std::sqrt(x); }, 0, 1, 8357},
+        {"x^-0.75 on [0, 1]", [](double x) { return std::pow(x, -0.75); }, 0, 1, 14579},
+        {"sin(50x) e^-x on [0, 3]", [](double x) { return std::sin(50 * x) * std::exp(-x); }, 0, 3, 427},
+        {"1/(x^2+1e-6) on [0, 1]", [](double x) { return 1 / (x * x + 1e-6); }, 0, 1, 793},
+        {"e^(-x^2) on [-10, 10]", [](double x) { return std::exp(-x * x); }, -10, 10, 183},
+        {"sin x on [0, 200 pi]", [](double x) { return std::sin(x); }, 0, 200 * PI, 61},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(integrate(c.f, c.a, c.b).evaluations, c.evaluations) << c.what;
+    }
+}
+
 // An outer point of a tiny subinterval next to an end singularity used to
 // round onto the end, where 1/sqrt(1-x^2) is a division by zero. Every sample
-// lies strictly inside the interval, in both directions. The integral
-// (closed form: asin 1 - asin(-1) = pi) comes out about 2e-8 short: the
-// bisection stops at subintervals about 2e-14 wide next to each end, and the
-// rule misses a few per cent of the 2e-7 they hold.
+// lies strictly inside the interval, in both directions, also in the second
+// attempt; the integral (asin 1 - asin(-1) = π) shows its ten digits.
 TEST(CalculusReference, IntegralNeverSamplesAnEnd) {
     for (const auto& [a, b] : {std::pair{-1.0, 1.0}, std::pair{1.0, -1.0}}) {
         int outside = 0;
@@ -196,7 +268,7 @@ TEST(CalculusReference, IntegralNeverSamplesAnEnd) {
             a, b);
         ASSERT_EQ(d.last.status, step_status::DONE);
         EXPECT_EQ(outside, 0);
-        EXPECT_NEAR(d.last.value, a < b ? PI : -PI, 2e-8);
+        EXPECT_NEAR(d.last.value, a < b ? PI : -PI, 5e-10 * PI);
     }
 }
 
@@ -321,6 +393,10 @@ TEST(CalculusMachines, IntegralTolerancesAndPlots) {
     EXPECT_EQ(plotted.evaluations, integrate(root, 0, 1, 0.002).evaluations);
     const driven hard = integrate([](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)); }, 0, 1, 1e-9, true);
     EXPECT_LE(hard.evaluations, 61 + 122 * 99);
+    // A plot makes no second attempt, also where the integral gives up.
+    const driven ends = integrate([](double x) { return 1 / std::sqrt(1 - x * x); }, -1, 1, 1e-9, true);
+    EXPECT_EQ(ends.last.status, step_status::DONE);
+    EXPECT_LE(ends.evaluations, 61 + 122 * 99);
     // A smooth integrand ends after the first rule: its estimate is at the
     // floor of the double-precision constants, 50 * 2^-52 of the integral
     // of |f|.
@@ -351,6 +427,8 @@ TEST(CalculusMachines, IntegralThatGivesUpIsAMathError) {
         const driven d = integrate(c.f, c.a, c.b);
         ASSERT_EQ(d.last.status, step_status::FAILED) << c.what;
         EXPECT_EQ(d.last.error, ERR_MATH) << c.what;
+        // Both attempts, each within its subinterval limit.
+        EXPECT_LE(d.evaluations, 61 + 2 * 122 * 199) << c.what;
     }
     const driven periods = integrate([](double x) { return std::sin(x); }, 0, 200 * PI);
     ASSERT_EQ(periods.last.status, step_status::DONE);
@@ -368,6 +446,36 @@ TEST(CalculusMachines, IntegralBackwardsIsNegated) {
     EXPECT_DOUBLE_EQ(backward.last.value, -forward.last.value);
     // Empty interval.
     EXPECT_EQ(integrate(f, 1, 1).last.value, 0.0);
+}
+
+// The epsilon table on partial sums. 1 - 1/2 + 1/3 - ... (ln 2, the plain
+// sums 1/n off): fifteen sums give ln 2 to 1e-11 with an estimate that
+// covers the error. 1 + 1/4 + 1/9 + ... converges too slowly for the table
+// to cut itself short: it fills up and keeps its latest 50 elements.
+TEST(CalculusMachines, EpsilonAlgorithmAcceleratesASlowSeries) {
+    const auto feed = [](epsilon_table& t, double sum, double& result, double& error) {
+        ++t.count;
+        t.entries[static_cast<std::size_t>(t.count)] = sum;
+        return t.count <= EPSILON_LIMIT && epsilon_extrapolate(t, result, error);
+    };
+    epsilon_table alternating;
+    double sum = 0.0;
+    double result = 0.0;
+    double error = 0.0;
+    for (int k = 1; k <= 15; ++k) {
+        sum += (k % 2 == 1 ? 1.0 : -1.0) / k;
+        ASSERT_TRUE(feed(alternating, sum, result, error));
+    }
+    EXPECT_NEAR(result, std::numbers::ln2, 1e-11);
+    EXPECT_GE(error, std::fabs(result - std::numbers::ln2));
+    EXPECT_LT(error, 1e-8);
+    epsilon_table squares;
+    sum = 0.0;
+    for (int k = 1; k <= 500; ++k) {
+        sum += 1.0 / (static_cast<double>(k) * k);
+        ASSERT_TRUE(feed(squares, sum, result, error)) << k;
+    }
+    EXPECT_NEAR(result, PI * PI / 6, 1e-2);
 }
 
 TEST(CalculusMachines, KronrodRuleIsExactForPolynomialsOfDegree91) {
