@@ -67,6 +67,13 @@ call_arguments arguments_of(calculator& calc, const operation& op, const argumen
     return out;
 }
 
+// Copies the arguments in use of an argument vector.
+void copy_argument_vector(argument_vector& to, const argument_vector& from) {
+    const int n = std::clamp(from.count, 0, ARGUMENT_LIMIT);
+    std::copy_n(from.args.begin(), n, to.args.begin());
+    to.count = from.count;
+}
+
 evaluator_context& context_for(calculator& calc, int depth) {
     auto& contexts = calc.program.contexts;
     if (contexts.size() <= static_cast<std::size_t>(depth)) {
@@ -83,17 +90,19 @@ void save_context(calculator& calc, evaluator_context& c) {
     c.slot_count = outer != nullptr ? std::min<int>(outer->highest_slot + 1, TEMP_SLOT_COUNT) : TEMP_SLOT_COUNT;
     c.call_count = outer != nullptr ? std::min<int>(outer->highest_call_id + 1, OPERATION_LIMIT) : OPERATION_LIMIT;
     std::copy_n(run.slots.begin(), c.slot_count, c.slots.begin());
-    std::copy_n(run.arguments.begin(), c.call_count, c.arguments.begin());
+    for (int i = 0; i < c.call_count; ++i) {
+        copy_argument_vector(c.arguments[static_cast<std::size_t>(i)], run.arguments[static_cast<std::size_t>(i)]);
+    }
     std::copy_n(run.calls.begin(), c.call_count, c.calls.begin());
     c.list_build.count = run.list_build.count;
     std::copy_n(run.list_build.values.begin(), run.list_build.count, c.list_build.values.begin());
     c.saved.count = run.saved.count;
     std::copy_n(run.saved.entries.begin(), run.saved.count, c.saved.entries.begin());
-    for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
-        const bool live = i < c.slot_count;
+    c.kept_count = std::min(c.slot_count, LIST_TEMP_COUNT);
+    for (int i = 0; i < c.kept_count; ++i) {
         const temp_type t = run.slots[static_cast<std::size_t>(i)].type;
-        c.list_kept[static_cast<std::size_t>(i)] = live && t == TEMP_LIST;
-        c.matrix_kept[static_cast<std::size_t>(i)] = live && t == TEMP_MATRIX;
+        c.list_kept[static_cast<std::size_t>(i)] = t == TEMP_LIST;
+        c.matrix_kept[static_cast<std::size_t>(i)] = t == TEMP_MATRIX;
         if (c.list_kept[static_cast<std::size_t>(i)]) {
             copy_list(c.lists[static_cast<std::size_t>(i)],
                       calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)]);
@@ -105,9 +114,10 @@ void save_context(calculator& calc, evaluator_context& c) {
     }
     for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
         const stored_function& from = calc.functions.program[static_cast<std::size_t>(f)];
-        stored_function& to = c.functions[static_cast<std::size_t>(f)];
-        to.count = from.count;
-        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
+        c.function_counts[static_cast<std::size_t>(f)] = from.count;
+        if (from.count > 0) {
+            std::copy_n(from.keys.begin(), from.count, c.functions[static_cast<std::size_t>(f)].keys.begin());
+        }
     }
     const run_state& r = calc.program.run;
     c.running = r.running;
@@ -124,13 +134,15 @@ void save_context(calculator& calc, evaluator_context& c) {
 void restore_context(calculator& calc, const evaluator_context& c) {
     evaluation_state& run = calc.expression.run;
     std::copy_n(c.slots.begin(), c.slot_count, run.slots.begin());
-    std::copy_n(c.arguments.begin(), c.call_count, run.arguments.begin());
+    for (int i = 0; i < c.call_count; ++i) {
+        copy_argument_vector(run.arguments[static_cast<std::size_t>(i)], c.arguments[static_cast<std::size_t>(i)]);
+    }
     std::copy_n(c.calls.begin(), c.call_count, run.calls.begin());
     run.list_build.count = c.list_build.count;
     std::copy_n(c.list_build.values.begin(), c.list_build.count, run.list_build.values.begin());
     run.saved.count = c.saved.count;
     std::copy_n(c.saved.entries.begin(), c.saved.count, run.saved.entries.begin());
-    for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
+    for (int i = 0; i < c.kept_count; ++i) {
         if (c.list_kept[static_cast<std::size_t>(i)]) {
             copy_list(calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)],
                       c.lists[static_cast<std::size_t>(i)]);
@@ -141,10 +153,14 @@ void restore_context(calculator& calc, const evaluator_context& c) {
         }
     }
     for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
-        const stored_function& from = c.functions[static_cast<std::size_t>(f)];
+        const int count = c.function_counts[static_cast<std::size_t>(f)];
         stored_function& to = calc.functions.program[static_cast<std::size_t>(f)];
-        to.count = from.count;
-        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
+        if (to.count != count) {
+            to.count = count;
+        }
+        if (count > 0) {
+            std::copy_n(c.functions[static_cast<std::size_t>(f)].keys.begin(), count, to.keys.begin());
+        }
     }
     run_state& r = calc.program.run;
     r.running = c.running;
@@ -191,7 +207,7 @@ bool check_arguments(calculator& calc, const call_arguments& a, const std::array
 
 // Binds the checked arguments to their variables.
 bool bind_arguments(calculator& calc, const operation_list* calling, const operation& op, const call_arguments& a,
-                    const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds, const evaluator_context& before) {
+                    const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds, evaluator_context& before) {
     for (int i = 0; i < a.count; ++i) {
         const argument_record& r = a.args[static_cast<std::size_t>(i)];
         const int variable = kinds[static_cast<std::size_t>(i)];
@@ -231,6 +247,11 @@ bool bind_arguments(calculator& calc, const operation_list* calling, const opera
                 break;
             }
             case argument_kind::FUNCTION:
+                // The saved program functions, their counts included.
+                for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
+                    before.functions[static_cast<std::size_t>(f)].count =
+                        before.function_counts[static_cast<std::size_t>(f)];
+                }
                 if (!bind_function_argument(calc, calling, op, i, variable - MEMORY_INDEX_FIRST_PROGRAM_FUNCTION,
                                             before.functions)) {
                     return false;
