@@ -25,7 +25,12 @@ void part_not_defined(calculator& calc) { warning_box(calc, "Bug", "Memory const
 
 }  // namespace
 
-void clear_memory(calculator& calc) { calc.memory.values.fill(calc_value{}); }
+void clear_memory(calculator& calc) {
+    for (int i = 0; i < MEMORY_SLOT_COUNT; ++i) {
+        memory_before_write(calc.memory, i);
+    }
+    calc.memory.values.fill(calc_value{});
+}
 
 double memory_get_part(calculator& calc, int index, int part) {
     if (part != 0 && part != 1) {
@@ -47,6 +52,7 @@ void memory_set_part(calculator& calc, int index, double value, int part) {
     if (!slot_ok(calc, "memory_set_part", index)) {
         return;
     }
+    memory_before_write(calc.memory, index);
     calc_value& v = slot(calc, index);
     (part == 0 ? v.re : v.im) = value;
 }
@@ -55,6 +61,7 @@ void memory_set(calculator& calc, int index, double re, double im) { memory_stor
 
 void memory_store(calculator& calc, int index, calc_value value) {
     if (slot_ok(calc, "memory_store", index)) {
+        memory_before_write(calc.memory, index);
         slot(calc, index) = value;
     }
 }
@@ -68,6 +75,8 @@ calc_value memory_recall(calculator& calc, int index) {
 
 void memory_copy_out(const calculator& calc, memory_values& out) { out = calc.memory.values; }
 
+// No news for the watch: a caller that copied the memory out and writes it
+// back in has only changed it in between.
 void memory_copy_in(calculator& calc, const memory_values& in) { calc.memory.values = in; }
 
 }  // namespace vexlor

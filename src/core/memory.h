@@ -6,6 +6,8 @@
 // index space (90-109) live in the list and matrix storage.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "core/value.h"
 
@@ -27,8 +29,20 @@ using memory_values = std::array<calc_value, MEMORY_SLOT_COUNT>;
 // The kind of the last evaluation's result; at most one kind is set.
 enum class result_kind : unsigned char { NONE, SCALAR, MATRIX, LIST };
 
+// A watch on the writes of the slots: while `copy` is set, the first write
+// of each slot copies the slot's old value to copy[slot] and sets its bit in
+// `marks` (program runs keep what their level changed this way).
+inline constexpr int MEMORY_WATCH_WORDS = (MEMORY_SLOT_COUNT + 63) / 64;
+using memory_marks = std::array<std::uint64_t, MEMORY_WATCH_WORDS>;
+
+struct memory_watch {
+    calc_value* copy = nullptr;
+    memory_marks* marks = nullptr;
+};
+
 struct memory_state {
     memory_values values{};
+    memory_watch watch;
     calc_value ans{};  // the last scalar answer
     result_kind last_result = result_kind::NONE;
 
@@ -36,6 +50,21 @@ struct memory_state {
     [[nodiscard]] bool matrix_result() const { return last_result == result_kind::MATRIX; }
     [[nodiscard]] bool list_result() const { return last_result == result_kind::LIST; }
 };
+
+// Tells the watch (if any) that slot `index` (0 ... MEMORY_SLOT_COUNT-1) is
+// about to be written.
+inline void memory_before_write(memory_state& m, int index) {
+    if (m.watch.copy == nullptr) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    std::uint64_t& word = (*m.watch.marks)[i / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if ((word & bit) == 0) {
+        word |= bit;
+        m.watch.copy[i] = m.values[i];
+    }
+}
 
 // Every slot becomes 0 + 0i (Ans and the result kind stay).
 void clear_memory(calculator& calc);

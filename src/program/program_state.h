@@ -3,6 +3,7 @@
 // current program, the editor position, the program text cache, the run
 // state and the compiled statement cache.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,14 @@
 #include "program/run/statement_cache.h"
 
 namespace vexlor {
+
+// A custom function's program as one run level runs it, loaded from the
+// program cache; kept for the next call of the same function while the cache
+// is unchanged (its revision).
+struct function_program {
+    program_record program;
+    std::uint64_t revision = 0;  // 0: not to be reused
+};
 
 struct program_state {
     program_record current;
@@ -26,7 +35,19 @@ struct program_state {
     int custom_depth = 0;
     // The evaluations custom functions interrupted, one per run level.
     std::vector<std::unique_ptr<evaluator_context>> contexts;
+    // The programs of the custom functions called from a running program,
+    // one per run level (allocated on first use).
+    std::vector<std::unique_ptr<function_program>> function_programs;
+    // The program the interpreter runs while a custom function called from a
+    // running program runs (one of `function_programs`); null: `current`.
+    program_record* running = nullptr;
 };
+
+// The program the interpreter runs now.
+inline program_record& running_program(program_state& p) { return p.running != nullptr ? *p.running : p.current; }
+inline const program_record& running_program(const program_state& p) {
+    return p.running != nullptr ? *p.running : p.current;
+}
 
 // A run is silent when it is nested in a custom function, or is a custom
 // function evaluated from the entry line: it shows no boxes and no output.

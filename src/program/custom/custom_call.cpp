@@ -67,6 +67,13 @@ call_arguments arguments_of(calculator& calc, const operation& op, const argumen
     return out;
 }
 
+// Copies the arguments in use of an argument vector.
+void copy_argument_vector(argument_vector& to, const argument_vector& from) {
+    const int n = std::clamp(from.count, 0, ARGUMENT_LIMIT);
+    std::copy_n(from.args.begin(), n, to.args.begin());
+    to.count = from.count;
+}
+
 evaluator_context& context_for(calculator& calc, int depth) {
     auto& contexts = calc.program.contexts;
     if (contexts.size() <= static_cast<std::size_t>(depth)) {
@@ -83,17 +90,19 @@ void save_context(calculator& calc, evaluator_context& c) {
     c.slot_count = outer != nullptr ? std::min<int>(outer->highest_slot + 1, TEMP_SLOT_COUNT) : TEMP_SLOT_COUNT;
     c.call_count = outer != nullptr ? std::min<int>(outer->highest_call_id + 1, OPERATION_LIMIT) : OPERATION_LIMIT;
     std::copy_n(run.slots.begin(), c.slot_count, c.slots.begin());
-    std::copy_n(run.arguments.begin(), c.call_count, c.arguments.begin());
+    for (int i = 0; i < c.call_count; ++i) {
+        copy_argument_vector(c.arguments[static_cast<std::size_t>(i)], run.arguments[static_cast<std::size_t>(i)]);
+    }
     std::copy_n(run.calls.begin(), c.call_count, c.calls.begin());
     c.list_build.count = run.list_build.count;
     std::copy_n(run.list_build.values.begin(), run.list_build.count, c.list_build.values.begin());
     c.saved.count = run.saved.count;
     std::copy_n(run.saved.entries.begin(), run.saved.count, c.saved.entries.begin());
-    for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
-        const bool live = i < c.slot_count;
+    c.kept_count = std::min(c.slot_count, LIST_TEMP_COUNT);
+    for (int i = 0; i < c.kept_count; ++i) {
         const temp_type t = run.slots[static_cast<std::size_t>(i)].type;
-        c.list_kept[static_cast<std::size_t>(i)] = live && t == TEMP_LIST;
-        c.matrix_kept[static_cast<std::size_t>(i)] = live && t == TEMP_MATRIX;
+        c.list_kept[static_cast<std::size_t>(i)] = t == TEMP_LIST;
+        c.matrix_kept[static_cast<std::size_t>(i)] = t == TEMP_MATRIX;
         if (c.list_kept[static_cast<std::size_t>(i)]) {
             copy_list(c.lists[static_cast<std::size_t>(i)],
                       calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)]);
@@ -105,9 +114,10 @@ void save_context(calculator& calc, evaluator_context& c) {
     }
     for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
         const stored_function& from = calc.functions.program[static_cast<std::size_t>(f)];
-        stored_function& to = c.functions[static_cast<std::size_t>(f)];
-        to.count = from.count;
-        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
+        c.function_counts[static_cast<std::size_t>(f)] = from.count;
+        if (from.count > 0) {
+            std::copy_n(from.keys.begin(), from.count, c.functions[static_cast<std::size_t>(f)].keys.begin());
+        }
     }
     const run_state& r = calc.program.run;
     c.running = r.running;
@@ -124,13 +134,15 @@ void save_context(calculator& calc, evaluator_context& c) {
 void restore_context(calculator& calc, const evaluator_context& c) {
     evaluation_state& run = calc.expression.run;
     std::copy_n(c.slots.begin(), c.slot_count, run.slots.begin());
-    std::copy_n(c.arguments.begin(), c.call_count, run.arguments.begin());
+    for (int i = 0; i < c.call_count; ++i) {
+        copy_argument_vector(run.arguments[static_cast<std::size_t>(i)], c.arguments[static_cast<std::size_t>(i)]);
+    }
     std::copy_n(c.calls.begin(), c.call_count, run.calls.begin());
     run.list_build.count = c.list_build.count;
     std::copy_n(c.list_build.values.begin(), c.list_build.count, run.list_build.values.begin());
     run.saved.count = c.saved.count;
     std::copy_n(c.saved.entries.begin(), c.saved.count, run.saved.entries.begin());
-    for (int i = 0; i < LIST_TEMP_COUNT; ++i) {
+    for (int i = 0; i < c.kept_count; ++i) {
         if (c.list_kept[static_cast<std::size_t>(i)]) {
             copy_list(calc.listmatrix.lists.temp_lists[static_cast<std::size_t>(i)],
                       c.lists[static_cast<std::size_t>(i)]);
@@ -141,10 +153,14 @@ void restore_context(calculator& calc, const evaluator_context& c) {
         }
     }
     for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
-        const stored_function& from = c.functions[static_cast<std::size_t>(f)];
+        const int count = c.function_counts[static_cast<std::size_t>(f)];
         stored_function& to = calc.functions.program[static_cast<std::size_t>(f)];
-        to.count = from.count;
-        std::copy_n(from.keys.begin(), from.count, to.keys.begin());
+        if (to.count != count) {
+            to.count = count;
+        }
+        if (count > 0) {
+            std::copy_n(c.functions[static_cast<std::size_t>(f)].keys.begin(), count, to.keys.begin());
+        }
     }
     run_state& r = calc.program.run;
     r.running = c.running;
@@ -191,7 +207,7 @@ bool check_arguments(calculator& calc, const call_arguments& a, const std::array
 
 // Binds the checked arguments to their variables.
 bool bind_arguments(calculator& calc, const operation_list* calling, const operation& op, const call_arguments& a,
-                    const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds, const evaluator_context& before) {
+                    const std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds, evaluator_context& before) {
     for (int i = 0; i < a.count; ++i) {
         const argument_record& r = a.args[static_cast<std::size_t>(i)];
         const int variable = kinds[static_cast<std::size_t>(i)];
@@ -201,6 +217,7 @@ bool bind_arguments(calculator& calc, const operation_list* calling, const opera
                     raise_error(calc, ERR_FUNCTION_ARGUMENT_TYPE);
                     return false;
                 }
+                memory_before_write(calc.memory, variable);
                 calc.memory.values[static_cast<std::size_t>(variable)] = r.value;
                 break;
             case argument_kind::MATRIX: {
@@ -230,6 +247,11 @@ bool bind_arguments(calculator& calc, const operation_list* calling, const opera
                 break;
             }
             case argument_kind::FUNCTION:
+                // The saved program functions, their counts included.
+                for (int f = 0; f < PROGRAM_FUNCTION_COUNT; ++f) {
+                    before.functions[static_cast<std::size_t>(f)].count =
+                        before.function_counts[static_cast<std::size_t>(f)];
+                }
                 if (!bind_function_argument(calc, calling, op, i, variable - MEMORY_INDEX_FIRST_PROGRAM_FUNCTION,
                                             before.functions)) {
                     return false;
@@ -266,18 +288,41 @@ void deliver_result(calculator& calc, const operation& op) {
     slot = {m.ans, TEMP_SCALAR};
 }
 
-// Puts the calling program back into the statement array.
-void reload_caller(calculator& calc, const call_frame& f) {
-    run_state& run = calc.program.run;
-    run.block_top = f.block_top;
-    run.block_depth = f.block_depth;
-    run.gosub_depth = f.gosub_depth;
-    calc.program.current.builtin = f.builtin;
-    const bool had_error = error_pending(calc);
-    if (load_program(calc, f.name.view()) < 1 && !had_error) {
-        raise_error(calc, ERR_PROGRAM_CODE);
+// The program record of run level `level` for a custom function called from
+// a running program.
+function_program& function_program_of(program_state& ps, int level) {
+    auto& programs = ps.function_programs;
+    const auto at = static_cast<std::size_t>(level);
+    if (programs.size() <= at) {
+        programs.resize(at + 1);
     }
-    run.counter = f.statement;
+    if (!programs[at]) {
+        programs[at] = std::make_unique<function_program>();
+    }
+    return *programs[at];
+}
+
+// Makes the called function the running program of its level, from the
+// level's record when it holds that function as the program cache has it,
+// else loaded through the cache. Returns the statement count (below 1: not
+// loaded).
+int load_called_function(calculator& calc, std::string_view name) {
+    program_state& ps = calc.program;
+    function_program& f = function_program_of(ps, ps.run.level);
+    program_record& p = f.program;
+    ps.running = &p;
+    if (f.revision == ps.cache.revision && p.count > 0 && same_text(p.name, name)) {
+        if (!ps.saved.name.empty() && ps.saved.name.view() == name) {
+            ps.editor = ps.saved.position;  // as loading it would
+        }
+        return p.count;
+    }
+    bool from_cache = false;
+    ++ps.custom_depth;
+    const int count = load_custom_function(calc, p, name, from_cache);
+    --ps.custom_depth;
+    f.revision = from_cache && count > 0 ? ps.cache.revision : 0;
+    return count;
 }
 
 }  // namespace
@@ -288,41 +333,50 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     const call_arguments args = arguments_of(calc, op, operand);
     const operation_list* const calling_list = calc.expression.run.running;  // holds `op`
 
-    // Loading.
+    // Loading. Called from a running program, the function runs from its
+    // level's own record and the caller's program stays where it is; called
+    // from outside a run, it becomes the current program.
     const int outer_level = run.level;
     if (outer_level + 1 > CUSTOM_NESTING_LIMIT) {
         raise_error(calc, ERR_PROGRAM_NESTING_LIMIT);
         return;
     }
     const bool outer_loaded = outer_level >= 1 && run.running;
+    program_record* const caller_program = ps.running;
     if (outer_loaded) {
         if (run.function_call_depth >= PROGRAM_STACK_LIMIT) {
             raise_error(calc, ERR_MEMORY_LIMIT);
             return;
         }
+        const program_record& calling = running_program(ps);
         call_frame& caller = run.function_calls[static_cast<std::size_t>(run.function_call_depth++)];
         caller.block_top = static_cast<std::int16_t>(run.block_top);
         caller.block_depth = static_cast<std::int16_t>(run.block_depth);
         caller.gosub_depth = static_cast<std::int16_t>(run.gosub_depth);
         caller.statement = static_cast<std::int16_t>(run.counter);
-        copy_text(caller.name, ps.current.name);
-        caller.builtin = ps.current.builtin;
+        copy_text(caller.name, calling.name);
+        caller.builtin = calling.builtin;
     }
     evaluator_context& context = context_for(calc, outer_level);
     save_context(calc, context);
     const bool started_here = !run.running;
     run.level = outer_level + 1;
-    ++ps.custom_depth;
-    ps.current.builtin = false;
-    const int count = load_program(calc, op.name.view());
-    --ps.custom_depth;
+    int count = 0;
+    if (outer_loaded) {
+        count = load_called_function(calc, op.name.view());
+    } else {
+        ++ps.custom_depth;
+        ps.current.builtin = false;
+        count = load_program(calc, op.name.view());
+        --ps.custom_depth;
+    }
     note_current_program(calc);
 
     std::array<int, CUSTOM_ARGUMENT_LIMIT> kinds{};
     if (count < 1) {
         raise_error(calc, ERR_PROGRAM_NOT_FOUND);
     } else {
-        const int header = read_custom_function_header(calc, "", kinds, nullptr);
+        const int header = custom_function_header(running_program(ps), kinds);
         if (header < 0) {
             raise_error(calc, ERR_PROGRAM_NOT_FOUND);
         } else if (header != args.count) {
@@ -366,7 +420,13 @@ void run_custom_function(calculator& calc, const operation& op, const argument_r
     }
     if (outer_loaded) {
         const call_frame& f = run.function_calls[static_cast<std::size_t>(--run.function_call_depth)];
-        reload_caller(calc, f);
+        run.block_top = f.block_top;
+        run.block_depth = f.block_depth;
+        run.gosub_depth = f.gosub_depth;
+        ps.running = caller_program;
+        if (!ps.saved.name.empty() && ps.saved.name.view() == f.name.view()) {
+            ps.editor = ps.saved.position;  // as loading the caller again would
+        }
         run.counter = context.counter;
         note_current_program(calc);
     }

@@ -26,9 +26,12 @@ struct evaluator_context {
     std::array<matrix_var, MATRIX_TEMP_COUNT> matrices{};
     std::array<bool, LIST_TEMP_COUNT> list_kept{};
     std::array<bool, MATRIX_TEMP_COUNT> matrix_kept{};
+    int kept_count = 0;  // the temporaries above checked (the live ones of the first ten)
     // The program functions f1()..f9() (each saved as far as it is defined):
     // a function argument rebinds them for the call.
+    // Their counts apart from the keys, which are saved only when defined.
     std::array<stored_function, PROGRAM_FUNCTION_COUNT> functions{};
+    std::array<int, PROGRAM_FUNCTION_COUNT> function_counts{};
     // The calling run.
     bool running = false;
     bool paused = false;

@@ -32,6 +32,8 @@ struct program_cache {
     int current = NO_CACHE_SLOT;
     // The parsed programs of the slots (allocated on first use).
     std::vector<program_record> parsed;
+    // Counts every change of the slots (a slot filled, the cache emptied).
+    std::uint64_t revision = 1;
 };
 
 }  // namespace vexlor

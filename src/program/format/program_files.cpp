@@ -116,18 +116,27 @@ bool is_custom_function(const program_record& program) {
     return program.count > 0 && program.statements[0].code == ST_FUNC;
 }
 
+int custom_function_header(const program_record& p, std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds_out) {
+    kinds_out.fill(0);
+    if (!is_custom_function(p)) {
+        return -1;
+    }
+    const std::string_view args = p.statements[0].text.view();
+    const int n = static_cast<int>(std::min<std::size_t>(args.size(), CUSTOM_ARGUMENT_LIMIT));
+    for (int i = 0; i < n; ++i) {
+        kinds_out[static_cast<std::size_t>(i)] = static_cast<unsigned char>(args[static_cast<std::size_t>(i)]) - 14;
+    }
+    return n;
+}
+
 int read_custom_function_header(calculator& calc, std::string_view name,
                                 std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds_out, std::string* description_out) {
     kinds_out.fill(0);
     if (name.empty()) {
         const program_record& p = calc.program.current;
-        if (!is_custom_function(p)) {
+        const int n = custom_function_header(p, kinds_out);
+        if (n < 0) {
             return -1;
-        }
-        const std::string_view args = p.statements[0].text.view();
-        const int n = static_cast<int>(std::min<std::size_t>(args.size(), CUSTOM_ARGUMENT_LIMIT));
-        for (int i = 0; i < n; ++i) {
-            kinds_out[static_cast<std::size_t>(i)] = static_cast<unsigned char>(args[static_cast<std::size_t>(i)]) - 14;
         }
         if (description_out != nullptr && p.count > 1 && p.statements[1].code == ST_DESCRIPTION) {
             *description_out = p.description.view();

@@ -26,6 +26,12 @@ inline constexpr int CUSTOM_ARGUMENT_LIMIT = 6;
 // Loading the program whose editor position was saved last restores it.
 int load_program(calculator& calc, std::string_view name);
 
+// Loads program `name` as load_program does (the editor position included),
+// but into `into` instead of the current program: the program of a custom
+// function called from a running program. `from_cache` tells whether it is
+// the program cache's copy.
+int load_custom_function(calculator& calc, program_record& into, std::string_view name, bool& from_cache);
+
 // Writes the current program to its file (atomically). Does nothing when the
 // name is empty or the program is built-in. Records the name and the editor
 // position either way. Returns whether the file was written.
@@ -52,6 +58,10 @@ bool delete_program(calculator& calc, std::string_view name, bool builtin);
 // name inspects the current program.
 int read_custom_function_header(calculator& calc, std::string_view name,
                                 std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds_out, std::string* description_out);
+
+// The header of the custom function `program` as read_custom_function_header
+// gives it (without its description).
+int custom_function_header(const program_record& program, std::array<int, CUSTOM_ARGUMENT_LIMIT>& kinds_out);
 
 // Empties every slot of the program cache.
 void clear_program_cache(calculator& calc);

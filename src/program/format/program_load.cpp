@@ -78,9 +78,13 @@ int load_file(calculator& calc, program_record& p, std::string_view name, progra
     return p.count;
 }
 
-int load_through_cache(calculator& calc, program_record& p, std::string_view name) {
+// `into_current`: `p` is the current program (the statement array), which
+// the cache's `current` slot describes.
+int load_through_cache(calculator& calc, program_record& p, std::string_view name, bool into_current,
+                       bool& from_cache) {
     program_cache& c = calc.program.cache;
     ensure_parsed_copies(c);
+    from_cache = false;
     if (calc.program.run.running) {
         for (int s = 0; s < PROGRAM_CACHE_SLOTS; ++s) {
             const program_cache_slot& slot = c.slots[static_cast<std::size_t>(s)];
@@ -88,17 +92,19 @@ int load_through_cache(calculator& calc, program_record& p, std::string_view nam
                 continue;
             }
             const program_record& parsed = c.parsed[static_cast<std::size_t>(s)];
-            if (s == c.current) {
+            if (into_current && s == c.current) {
                 p.count = slot.statement_count;  // the array still holds it
                 copy_text(p.description, parsed.description);
             } else {
                 copy_program(p, parsed);
-                c.current = s;
+                if (into_current) {
+                    c.current = s;
+                }
             }
+            from_cache = true;
             return p.count;
         }
     }
-    c.current = NO_CACHE_SLOT;
     int s = LAST_CACHE_SLOT;
     for (int i = 0; i < LAST_CACHE_SLOT; ++i) {
         if (c.slots[static_cast<std::size_t>(i)].line_count == 0) {
@@ -106,6 +112,10 @@ int load_through_cache(calculator& calc, program_record& p, std::string_view nam
             break;
         }
     }
+    if (into_current || s == c.current) {
+        c.current = NO_CACHE_SLOT;
+    }
+    ++c.revision;
     program_cache_slot& slot = c.slots[static_cast<std::size_t>(s)];
     slot.line_count = 0;
     slot.statement_count = 0;
@@ -124,7 +134,32 @@ int load_through_cache(calculator& calc, program_record& p, std::string_view nam
         if (calc.program.custom_depth > 0) {
             parsed.description.clear();
         }
-        c.current = s;
+        if (into_current) {
+            c.current = s;
+        }
+        from_cache = true;
+    }
+    return count;
+}
+
+// Loads `name` into `p` as load_program does, the editor position included.
+int load_into(calculator& calc, program_record& p, std::string_view name, bool into_current, bool& from_cache) {
+    program_state& ps = calc.program;
+    from_cache = false;
+    p.count = 0;
+    clear_used_text(p.description);
+    // A name that does not fit leaves the program nameless: nothing loads.
+    if (name != p.name.view() && !p.name.assign(calc.system(), name)) {
+        ps.editor = {};
+        return -1;
+    }
+    const int count =
+        p.builtin ? load_builtin(calc, p, name) : load_through_cache(calc, p, name, into_current, from_cache);
+    if (count < 1) {
+        clear_program(p);
+        ps.editor = {};
+    } else if (!ps.saved.name.empty() && ps.saved.name.view() == name) {
+        ps.editor = ps.saved.position;
     }
     return count;
 }
@@ -138,26 +173,17 @@ void clear_program_cache(calculator& calc) {
         slot.statement_count = 0;
     }
     c.current = NO_CACHE_SLOT;
+    ++c.revision;
 }
 
 int load_program(calculator& calc, std::string_view name) {
-    program_state& ps = calc.program;
-    program_record& p = ps.current;
-    p.count = 0;
-    clear_used_text(p.description);
-    // A name that does not fit leaves the program nameless: nothing loads.
-    if (name != p.name.view() && !p.name.assign(calc.system(), name)) {
-        ps.editor = {};
-        return -1;
-    }
-    const int count = p.builtin ? load_builtin(calc, p, name) : load_through_cache(calc, p, name);
-    if (count < 1) {
-        clear_program(p);
-        ps.editor = {};
-    } else if (!ps.saved.name.empty() && ps.saved.name.view() == name) {
-        ps.editor = ps.saved.position;
-    }
-    return count;
+    bool from_cache = false;
+    return load_into(calc, calc.program.current, name, true, from_cache);
+}
+
+int load_custom_function(calculator& calc, program_record& into, std::string_view name, bool& from_cache) {
+    into.builtin = false;
+    return load_into(calc, into, name, false, from_cache);
 }
 
 }  // namespace vexlor

@@ -30,7 +30,7 @@ constexpr std::string_view PROGRAM_ERROR = "Program Error";
 constexpr std::string_view LIMIT = "Limit";
 
 program_statement& statement_at(calculator& calc, int i) {
-    return calc.program.current.statements[static_cast<std::size_t>(i)];
+    return running_program(calc.program).statements[static_cast<std::size_t>(i)];
 }
 
 // Keeps the error record informed, so that an error names the program line
@@ -46,7 +46,7 @@ void sync_error_line(calculator& calc) {
 void sync_error_state(calculator& calc) {
     sync_error_line(calc);
     error_state& e = calc.errors;
-    const std::string_view name = calc.program.current.name.view();
+    const std::string_view name = running_program(calc.program).name.view();
     if (!same_text(e.running_program_name, name)) {
         e.running_program_name.clear();
         if (name.size() < e.running_program_name.chars.size()) {
@@ -165,7 +165,7 @@ block_entry& top_block(run_state& run) { return run.blocks[static_cast<std::size
 // The end statement of a block statement, with the "Missing end statement"
 // error when there is none.
 int block_end(calculator& calc, int at) {
-    const int end = matching_end(calc.program.current, at);
+    const int end = matching_end(running_program(calc.program), at);
     if (end < 0) {
         program_error(calc, "Missing end statement", PROGRAM_ERROR, ERR_PROGRAM_CODE);
     }
@@ -177,7 +177,7 @@ int run_if(calculator& calc, int pc) {
     if (end < 0) {
         return pc;
     }
-    const int else_at = matching_else(calc.program.current, pc, end);
+    const int else_at = matching_else(running_program(calc.program), pc, end);
     block_entry b;
     b.kind = BLOCK_IF;
     b.start = static_cast<std::int16_t>(pc);
@@ -233,6 +233,7 @@ int run_loop(calculator& calc, int pc) {
         pop_block(calc.program.run);
         return end + 1;
     }
+    memory_before_write(calc.memory, counter);
     calc.memory.values[static_cast<std::size_t>(counter)].re = 1.0;
     return pc + 1;
 }
@@ -253,6 +254,7 @@ int run_end(calculator& calc, int pc) {
         case BLOCK_LOOP: {
             const int counter = statement_at(calc, b.start - 1).operand_a;
             if (counter >= 0 && counter < MEMORY_SLOT_COUNT) {
+                memory_before_write(calc.memory, counter);
                 double& re = calc.memory.values[static_cast<std::size_t>(counter)].re;
                 const double next = re + 1.0;
                 if (next <= b.limit) {
@@ -295,7 +297,7 @@ int run_break(calculator& calc, int pc) {
 }
 
 int label_target(calculator& calc, int label) {
-    const int target = find_label(calc.program.current, label);
+    const int target = find_label(running_program(calc.program), label);
     if (target < 0) {
         program_error(calc, "Label not found", PROGRAM_ERROR, ERR_PROGRAM_CODE);
     }
@@ -398,7 +400,7 @@ int run_expression(calculator& calc, int pc, std::span<const key_code> keys) {
     program_statement& s = statement_at(calc, pc);
     clear_error(calc);
     const operation_list* list =
-        compiled_statement_list(calc, calc.program.current.name.view(), pc, keys, s.compiled_hint);
+        compiled_statement_list(calc, running_program(calc.program).name.view(), pc, keys, s.compiled_hint);
     if (list != nullptr && !error_pending(calc)) {
         run_evaluation(calc, *list, false);
     }
@@ -424,7 +426,7 @@ void wait_for_input(calculator& calc, int pc, bool function) {
 }
 
 int execute_statement(calculator& calc, int pc) {
-    program_record& p = calc.program.current;
+    program_record& p = running_program(calc.program);
     run_state& run = calc.program.run;
     program_statement& s = statement_at(calc, pc);
     if (forbidden_in_custom_function(s.code) && is_custom_function(p)) {
@@ -562,6 +564,7 @@ void start_run(calculator& calc, bool by_user) {
     calc.settings.program_start_tick = run.start_ticks;
     reset_cancel_clock(calc);
     if (by_user) {
+        calc.program.running = nullptr;
         run.level = 1;
         push_variable_frame(calc);
         run.menu_count = 0;
@@ -597,8 +600,9 @@ bool run_program_step(calculator& calc) {
         end_run(calc, true);
         return false;
     }
-    if (run.counter < 0 || run.counter >= calc.program.current.count) {
-        if (run.counter >= calc.program.current.count && run.call_depth > 0) {
+    const int count = running_program(calc.program).count;
+    if (run.counter < 0 || run.counter >= count) {
+        if (run.counter >= count && run.call_depth > 0) {
             const int next = return_to_caller(calc);
             if (error_pending(calc)) {
                 end_run(calc, true);
@@ -736,6 +740,7 @@ bool complete_program_input(calculator& calc) {
     execute_entry(calc);
     if (!error_pending(calc)) {
         if (calc.memory.scalar_result() && target >= 0 && target < MEMORY_SLOT_COUNT) {
+            memory_before_write(calc.memory, target);
             calc.memory.values[static_cast<std::size_t>(target)] = calc.memory.ans;
         } else {
             raise_error(calc, ERR_DATA_TYPE);

@@ -168,7 +168,7 @@ void write_output_file(calculator& calc, const program_statement& s, const repla
         return;
     }
     run_state& run = calc.program.run;
-    const std::string_view program = calc.program.current.name.view();
+    const std::string_view program = running_program(calc.program).name.view();
     output_file* file = nullptr;
     for (output_file& f : run.outputs) {
         if (f.program.view() == program) {

@@ -51,10 +51,11 @@ struct menu_item {
     int label = 0;
 };
 
-// One level's copy of the memory variables, and of each named matrix and
-// list as it was before the level first changed it.
+// One level's copy of each memory variable, named matrix and list as it was
+// before the level first changed it.
 struct variable_frame {
-    memory_values scalars{};
+    memory_values scalars{};  // valid where `scalar_saved` has the slot's bit
+    memory_marks scalar_saved{};
     std::array<bool, FRAME_MATRIX_COUNT> matrix_saved{};
     std::array<bool, FRAME_LIST_COUNT> list_saved{};
     std::array<std::unique_ptr<matrix_var>, FRAME_MATRIX_COUNT> matrices;

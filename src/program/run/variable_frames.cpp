@@ -1,6 +1,8 @@
 #include "program/run/variable_frames.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/calculator.h"
 #include "listmatrix/list/list_storage.h"
@@ -15,6 +17,12 @@ variable_frame* top_frame(calculator& calc) {
     return run.frame_count > 0 ? &run.frames[static_cast<std::size_t>(run.frame_count - 1)] : nullptr;
 }
 
+// The memory's write watch saves into the top frame.
+void watch_top_frame(calculator& calc) {
+    variable_frame* f = top_frame(calc);
+    calc.memory.watch = f != nullptr ? memory_watch{f->scalars.data(), &f->scalar_saved} : memory_watch{};
+}
+
 }  // namespace
 
 void push_variable_frame(calculator& calc) {
@@ -23,9 +31,10 @@ void push_variable_frame(calculator& calc) {
         run.frames.resize(static_cast<std::size_t>(run.frame_count) + 1);
     }
     variable_frame& f = run.frames[static_cast<std::size_t>(run.frame_count++)];
-    memory_copy_out(calc, f.scalars);
+    f.scalar_saved.fill(0);
     f.matrix_saved.fill(false);
     f.list_saved.fill(false);
+    watch_top_frame(calc);
 }
 
 void pop_variable_frame(calculator& calc) {
@@ -34,7 +43,14 @@ void pop_variable_frame(calculator& calc) {
         return;
     }
     variable_frame& f = run.frames[static_cast<std::size_t>(--run.frame_count)];
-    memory_copy_in(calc, f.scalars);
+    // Putting back is no change of the level below: it had these values.
+    for (std::size_t w = 0; w < f.scalar_saved.size(); ++w) {
+        for (std::uint64_t bits = f.scalar_saved[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            calc.memory.values[i] = f.scalars[i];
+        }
+    }
+    watch_top_frame(calc);
     for (int i = 0; i < FRAME_LIST_COUNT; ++i) {
         if (f.list_saved[static_cast<std::size_t>(i)]) {
             copy_list(calc.listmatrix.lists.list_vars[static_cast<std::size_t>(i)],
@@ -106,9 +122,14 @@ void publish_variable(calculator& calc, int index) {
     if (index < 0 || index >= MEMORY_SLOT_COUNT) {
         return;
     }
-    const calc_value v = calc.memory.values[static_cast<std::size_t>(index)];
+    const auto at = static_cast<std::size_t>(index);
+    const calc_value v = calc.memory.values[at];
+    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
     for (int i = 0; i < run.frame_count; ++i) {
-        run.frames[static_cast<std::size_t>(i)].scalars[static_cast<std::size_t>(index)] = v;
+        variable_frame& f = run.frames[static_cast<std::size_t>(i)];
+        if ((f.scalar_saved[at / 64] & bit) != 0) {
+            f.scalars[at] = v;
+        }
     }
 }
 

@@ -158,6 +158,49 @@ TEST_F(custom_function_test, called_from_a_running_program) {
     EXPECT_EQ(calc.errors.last_kind, ERR_PROGRAM_CODE);
 }
 
+TEST_F(custom_function_test, nested_calls_from_a_running_program) {
+    // outer(A) = inner(A)+1, called in a loop: each level runs its own
+    // function while the caller's program and loop carry on.
+    save_as("inner", {st(ST_FUNC).text(header({VAR_A})), expr("A*3")});
+    std::vector<key_code> o = call("inner", "A");
+    for (const key_code k : keys_of("+1")) {
+        o.push_back(k);
+    }
+    save_as("outer", {st(ST_FUNC).text(header({VAR_A})), st(ST_EXPRESS).keys(o)});
+    std::vector<key_code> k = keys_of("S+");
+    for (const key_code c : call("outer", "N")) {
+        k.push_back(c);
+    }
+    k.push_back(KEY_STORE_MEMORY + VAR_S);
+    save_as("Main", {expr("4 > N"), expr("0 > S"), st(ST_LOOP).a(VAR_N), st(ST_EXPRESS).keys(k), st(ST_END),
+                     st(ST_OUT).a(VAR_S + 1)});
+    EXPECT_EQ(run(), (std::vector<std::string>{"S=34"}));  // 3n+1 for n = 1..4
+    EXPECT_EQ(calc.program.current.name.view(), "Main");
+    EXPECT_EQ(calc.program.current.count, 6);
+    // A function changed between runs is loaded again.
+    save_as("inner", {st(ST_FUNC).text(header({VAR_A})), expr("A*5")});
+    set_program("Main", {});
+    ASSERT_GT(load_program(calc, "Main"), 0);
+    EXPECT_EQ(run(), (std::vector<std::string>{"S=54"}));
+    // An error in the innermost function names its program and line; the
+    // run ends and the caller is current again.
+    save_as("inner", {st(ST_FUNC).text(header({VAR_A})), expr("A"), st(ST_ERROR).text("boom")});
+    set_program("Main", {});
+    ASSERT_GT(load_program(calc, "Main"), 0);
+    EXPECT_TRUE(run().empty());
+    EXPECT_EQ(message(), "boom (line 3)");
+    EXPECT_EQ(calc.errors.program_name.view(), "inner");
+    EXPECT_FALSE(program_running(calc));
+    EXPECT_EQ(calc.program.run.level, 0);
+    EXPECT_EQ(calc.program.current.name.view(), "Main");
+    // A function that does not exist, from a running program.
+    std::vector<key_code> missing = call("nosuch", "1");
+    save_as("Main", {st(ST_EXPRESS).keys(missing)});
+    EXPECT_TRUE(run().empty());
+    EXPECT_EQ(calc.errors.last_kind, ERR_PROGRAM_NOT_FOUND);
+    EXPECT_EQ(calc.program.current.name.view(), "Main");
+}
+
 TEST_F(custom_function_test, catalog_listing) {
     EXPECT_EQ(custom_function_listing(calc), (std::vector<std::string>{"(Found no Custom Functions)"}));
     save_as("one", {st(ST_FUNC).text(header({VAR_X})), expr("x")});
