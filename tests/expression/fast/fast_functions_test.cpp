@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
@@ -108,8 +109,9 @@ full_result full_path(calculator& calc, int opcode, double a, double b, bool rea
 std::string shown(double v) { return std::to_string(v) + " (" + std::to_string(std::bit_cast<std::uint64_t>(v)) + ")"; }
 
 TEST(FastFunctions, OwnVersionsGiveTheFullPathsBits) {
-    testing::test_calculator t;
-    calculator& calc = t.calc;
+    // On the heap: the calculator is too large for the sanitizers' stack.
+    const auto t = std::make_unique<testing::test_calculator>();
+    calculator& calc = t->calc;
     const std::vector<double> xs = operands();
     const std::vector<double> exponents{0.0, 0.5, 2.0, 3.0, 2.5, -1.0, -2.0, 1.0 / 3.0, -1.0 / 3.0, 0.2, 1e-3, 7.0};
     int covered = 0;
