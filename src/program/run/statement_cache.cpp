@@ -40,8 +40,25 @@ bool same_name(const program_name& stored, std::string_view name) {
            std::memcmp(stored.chars.data(), name.data(), name.size()) == 0;
 }
 
-bool matches(const compiled_statement& e, std::string_view program, int index, int key_count, std::int64_t sum) {
-    return e.statement == index && e.checksum == sum && e.key_count == key_count && same_name(e.program, program);
+// The entry was compiled from exactly `keys` at statement `index` (the
+// checksum alone would let two keys that trade places pass).
+bool same_keys(const compiled_statement& e, int index, std::span<const key_code> keys) {
+    return e.statement == index && e.key_count == static_cast<int>(keys.size()) &&
+           std::memcmp(e.keys.data(), keys.data(), keys.size() * sizeof(key_code)) == 0;
+}
+
+bool matches(const compiled_statement& e, std::string_view program, int index, std::span<const key_code> keys,
+             std::int64_t sum) {
+    return same_keys(e, index, keys) && e.checksum == sum && same_name(e.program, program);
+}
+
+bool recalls_stored_function(std::span<const key_code> keys) {
+    for (const key_code key : keys) {
+        if (static_cast<unsigned>(key - RECALL_FIRST) <= static_cast<unsigned>(RECALL_LAST - RECALL_FIRST)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -73,23 +90,34 @@ std::int64_t statement_checksum(calculator& calc, std::span<const key_code> keys
 const operation_list* compiled_statement_list(calculator& calc, std::string_view program, int index,
                                               std::span<const key_code> keys, std::int16_t& hint) {
     statement_cache& c = calc.program.compiled;
+    const int key_count = static_cast<int>(keys.size());
+    const bool kept = key_count <= STATEMENT_KEY_LIMIT;  // a longer list is never kept
+    ++c.use_counter;
+    const int entry_count = static_cast<int>(c.entries.size());
+    // The statement's own entry: the keys are the same, so is the list it
+    // compiles to, unless a recalled stored function changed.
+    compiled_statement* own = nullptr;
+    if (kept && hint >= 0 && hint < entry_count) {
+        compiled_statement& e = c.entries[static_cast<std::size_t>(hint)];
+        if (same_keys(e, index, keys)) {
+            if (!e.recalls) {
+                e.used = c.use_counter;
+                return &e.list;
+            }
+            own = &e;
+        }
+    }
     const std::int64_t sum = statement_checksum(calc, keys, 0);
     if (error_pending(calc)) {
         return nullptr;
     }
-    const int key_count = static_cast<int>(keys.size());
-    ++c.use_counter;
-    const int entry_count = static_cast<int>(c.entries.size());
-    if (hint >= 0 && hint < entry_count) {
-        compiled_statement& e = c.entries[static_cast<std::size_t>(hint)];
-        if (matches(e, program, index, key_count, sum)) {
-            e.used = c.use_counter;
-            return &e.list;
-        }
+    if (own != nullptr && own->checksum == sum && same_name(own->program, program)) {
+        own->used = c.use_counter;
+        return &own->list;
     }
-    for (int i = 0; i < entry_count; ++i) {
+    for (int i = 0; kept && i < entry_count; ++i) {
         compiled_statement& e = c.entries[static_cast<std::size_t>(i)];
-        if (matches(e, program, index, key_count, sum)) {
+        if (matches(e, program, index, keys, sum)) {
             e.used = c.use_counter;
             hint = static_cast<std::int16_t>(i);
             return &e.list;
@@ -98,7 +126,7 @@ const operation_list* compiled_statement_list(calculator& calc, std::string_view
     ensure_pools(c);
     ++c.compilations;
     compile_key_sequence(calc, keys, c.scratch);
-    if (c.scratch.compile_error) {
+    if (c.scratch.compile_error || !kept) {
         return &c.scratch;  // running it raises the error again
     }
     const bool small = calc.expression.compiler.items.count <= SMALL_LIST_ITEMS;
@@ -123,6 +151,8 @@ const operation_list* compiled_statement_list(calculator& calc, std::string_view
     e.statement = index;
     e.key_count = key_count;
     e.checksum = sum;
+    e.recalls = recalls_stored_function(keys);
+    std::memcpy(e.keys.data(), keys.data(), keys.size() * sizeof(key_code));
     e.used = c.use_counter;
     e.list = c.scratch;
     hint = static_cast<std::int16_t>(chosen);

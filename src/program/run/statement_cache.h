@@ -1,11 +1,15 @@
 #pragma once
 // The compiled statement cache: an expression statement that ran before is
-// not compiled again. An entry is found by program name, statement index,
-// key count and a checksum of the key codes that also covers the stored
-// functions the statement recalls. Two pools: 100 entries for lists of at
+// not compiled again. An entry is found by program name, statement index
+// and the statement's keys (compared exactly); for a statement that recalls
+// a stored function also by a checksum that covers the stored functions'
+// definitions. A statement that hits its last entry again (its hint) and
+// recalls no stored function is found by its index and keys alone, without
+// the checksum walk or the name compare. Two pools: 100 entries for lists of at
 // most 10 items, 20 for longer ones; when a pool is full the entry used
 // longest ago is replaced.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,7 +31,9 @@ struct compiled_statement {
     int statement = -1;  // -1: free
     int key_count = 0;
     std::int64_t checksum = 0;
-    std::uint64_t used = 0;  // the use counter when last hit
+    bool recalls = false;                              // a key recalls a stored function: the checksum must match too
+    std::array<key_code, STATEMENT_KEY_LIMIT> keys{};  // the first key_count are the statement's
+    std::uint64_t used = 0;                            // the use counter when last hit
     operation_list list;
 };
 

@@ -231,6 +231,20 @@ TEST_F(interpreter_test, statements_compile_once) {
         std::copy(k.begin(), k.end(), f.keys.begin());
         EXPECT_EQ(run(), (std::vector<std::string>{shown}));
     }
+    // Also when the statement runs again from the same program, through the
+    // entry it hit last.
+    {
+        const std::vector<key_code> k = keys_of("4");
+        stored_function& f = calc.functions.program[0];
+        f.count = static_cast<int>(k.size());
+        std::copy(k.begin(), k.end(), f.keys.begin());
+        EXPECT_EQ(run(), (std::vector<std::string>{"A=4"}));
+    }
+    // Two keys that trade places make another statement.
+    set_program("F", {expr("5-3 > A"), st(ST_OUT).a(VAR_A + 1)});
+    EXPECT_EQ(run(), (std::vector<std::string>{"A=2"}));
+    set_program("F", {expr("3-5 > A"), st(ST_OUT).a(VAR_A + 1)});
+    EXPECT_EQ(run(), (std::vector<std::string>{"A=-2"}));
     // The same statement of the same program with other keys compiles anew;
     // a program of another name does not take the entry of a longer name
     // that starts like it.
