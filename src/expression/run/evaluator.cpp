@@ -68,8 +68,10 @@ int calculus_repeat_start(const operation_list& list, int at) {
 }
 
 void begin_evaluation(calculator& calc) {
-    clear_error(calc);
-    defer_cancel_clock(calc);
+    // clear_error and defer_cancel_clock, written out: a plot does this for
+    // every point.
+    calc.errors.error_pending = false;
+    calc.cancel.period_deferred = true;
 }
 
 namespace {
@@ -171,25 +173,18 @@ void execute_operations(calculator& calc, const operation_list& list, bool for_p
     run_operations(calc, list, for_plot, dispatch, fast_tier_for(calc, list, for_plot, dispatch));
 }
 
-calc_value run_evaluation(calculator& calc, const operation_list& list, bool for_plot, operation_dispatcher dispatch) {
+namespace {
+
+// The full path of run_evaluation, with the fast tier's segments where it has
+// them (`fast`); apart, so that the usual case below saves no registers.
+[[gnu::noinline]] calc_value run_evaluation_full(calculator& calc, const operation_list& list, bool for_plot,
+                                                 operation_dispatcher dispatch, fast_program* fast) {
     evaluation_state& run = calc.expression.run;
-    fast_program* fast = nullptr;
-    if (!error_pending(calc)) {
-        fast = fast_tier_for(calc, list, for_plot, dispatch);
-        if (fast != nullptr && fast->whole && fast->result_register >= 0) {
-            run.list_build.count = 0;
-            run.saved.count = 0;
-            calc_value v;
-            if (run_fast_whole(calc, *fast, v)) {
-                return v;
-            }
-            fast = nullptr;  // the full path runs it from the start
-        } else if (fast != nullptr && fast->whole) {
-            if (run_whole_list_fast(calc, *fast)) {
-                return error_pending(calc) ? calc_value{} : deliver_answer(calc);  // an error: canceled
-            }
-            fast = nullptr;  // the full path runs it from the start
+    if (!error_pending(calc) && fast != nullptr && fast->whole && fast->result_register < 0) {
+        if (run_whole_list_fast(calc, *fast)) {
+            return error_pending(calc) ? calc_value{} : deliver_answer(calc);  // an error: canceled
         }
+        fast = nullptr;  // the full path runs it from the start
     }
     run.list_build.count = 0;
     for (int id = 0; id <= list.highest_call_id && id < OPERATION_LIMIT; ++id) {
@@ -210,6 +205,26 @@ calc_value run_evaluation(calculator& calc, const operation_list& list, bool for
         return {};
     }
     return deliver_answer(calc);
+}
+
+}  // namespace
+
+calc_value run_evaluation(calculator& calc, const operation_list& list, bool for_plot, operation_dispatcher dispatch) {
+    if (error_pending(calc)) {
+        return run_evaluation_full(calc, list, for_plot, dispatch, nullptr);
+    }
+    fast_program* fast = fast_tier_for(calc, list, for_plot, dispatch);
+    if (fast != nullptr && fast->whole && fast->result_register >= 0) {
+        evaluation_state& run = calc.expression.run;
+        run.list_build.count = 0;
+        run.saved.count = 0;
+        calc_value v;
+        if (run_fast_whole(calc, *fast, v)) {
+            return v;
+        }
+        fast = nullptr;  // the full path runs it from the start
+    }
+    return run_evaluation_full(calc, list, for_plot, dispatch, fast);
 }
 
 }  // namespace vexlor
